@@ -1,0 +1,41 @@
+# Deepfold: `make play` to play, `make test` to run every test. Both install what is missing first.
+BUILD     ?= build
+JOBS      ?= $(shell nproc)
+CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+WERROR    := $(if $(CI),ON,OFF)
+
+.PHONY: deps build test play sanitize fuzz bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEEPFOLD_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Until the window exists, playing means checking the shipped data with the designer's tool.
+play: build
+	@echo "The window is not built yet; checking the shipped tables with deepfold-cli validate instead."
+	@$(BUILD)/bin/deepfold-cli validate --data data
+
+# The same tests, built with the address and undefined-behaviour sanitizers.
+sanitize: deps
+	@cmake -S . -B build-sanitize $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DDEEPFOLD_WERROR=$(WERROR) \
+	  -DDEEPFOLD_SANITIZE=address,undefined -DDEEPFOLD_BENCH=OFF >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	@ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# libFuzzer targets, built with clang into build-fuzz/bin/fuzz_*.
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DDEEPFOLD_FUZZ=ON -DDEEPFOLD_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) build-sanitize build-fuzz
