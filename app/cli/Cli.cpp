@@ -1,12 +1,46 @@
 #include "app/cli/Cli.h"
 
-#include <cstdio>
+#include <iostream>
+
+#include "app/cli/Command.h"
+#include "app/cli/Commands.h"
 
 namespace cli {
+namespace {
 
-int Run(int, char**) {
-    std::fprintf(stderr, "deepfold-cli: no commands yet\n");
-    return 2;
+void PrintUsage(std::ostream& out) {
+    out << "usage: deepfold-cli COMMAND [OPTIONS]\n\ncommands:\n";
+    for (const Command* c : AllCommands())
+        out << "  " << c->name << std::string(14 - std::min<std::size_t>(13, std::string(c->name).size()), ' ')
+            << c->summary << "\n";
+    out << "\n`deepfold-cli COMMAND --help` tells more about one command.\n";
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        PrintUsage(words.empty() ? err : out);
+        return words.empty() ? kExitUsage : kExitOk;
+    }
+    for (const Command* c : AllCommands()) {
+        if (words[0] != c->name)
+            continue;
+        Args args(std::vector<std::string>(words.begin() + 1, words.end()));
+        if (args.Flag("--help") || args.Flag("-h")) {
+            out << c->help;
+            return kExitOk;
+        }
+        return c->run(args, out, err);
+    }
+    err << "deepfold-cli: unknown command '" << words[0] << "' (see deepfold-cli --help)\n";
+    return kExitUsage;
+}
+
+int Run(int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    std::ios::sync_with_stdio(false);
+    return Run(words, std::cout, std::cerr);
 }
 
 }  // namespace cli

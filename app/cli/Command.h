@@ -1,0 +1,40 @@
+// One deepfold-cli command: its name, its help and the function that runs it.
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The words after the command name, with "--name value" options and "--flag" switches.
+class Args {
+public:
+    explicit Args(std::vector<std::string> words) : words_(std::move(words)) {}
+
+    // The value of "--name VALUE" (the last one wins), or none.
+    std::optional<std::string> Option(const std::string& name) const;
+    bool Flag(const std::string& name) const;
+    const std::vector<std::string>& Words() const { return words_; }
+    // A word that starts with "--" and is not in `known`, or none.
+    std::optional<std::string> UnknownOption(std::span<const char* const> knownOptions,
+                                             std::span<const char* const> knownFlags) const;
+
+private:
+    std::vector<std::string> words_;
+};
+
+struct Command {
+    const char* name;
+    const char* summary;  // one line for the command list
+    const char* help;     // the whole --help text
+    int (*run)(const Args& args, std::ostream& out, std::ostream& err);
+};
+
+// Exit statuses shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitProblems = 1;  // the command ran and found problems
+inline constexpr int kExitUsage = 2;     // bad arguments or input: nothing was done
+
+}  // namespace cli

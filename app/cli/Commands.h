@@ -1,0 +1,14 @@
+// Every command of deepfold-cli, in the order --help lists them.
+#pragma once
+#include <vector>
+
+#include "app/cli/Command.h"
+
+namespace cli {
+
+extern const Command kValidateCommand;
+extern const Command kDumpTablesCommand;
+
+inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand}; }
+
+}  // namespace cli

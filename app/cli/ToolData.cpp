@@ -1,0 +1,40 @@
+#include "app/cli/ToolData.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Resources.h"
+#include "tables/TableManager.h"
+#include "util/LogWrapper.h"
+
+namespace cli {
+
+bool UseDataFolder(const Args& args, std::ostream& err) {
+    std::filesystem::path folder = DEEPFOLD_DEFAULT_DATA;
+    if (auto given = args.Option("--data"))
+        folder = *given;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "deepfold-cli: data folder '" << folder.string() << "' does not exist\n";
+        return false;
+    }
+    engine::Resources::SetDataFolder(folder);
+    return true;
+}
+
+LoadedTables LoadTables() {
+    LoadedTables out;
+    out.tables = std::make_unique<TableManager>();
+    engine::DebugLogCapture capture;
+    auto& logger = LogWrapper::Instance();
+    auto previous = logger.ExtLogFunc();
+    logger.SetExtLogFunc([](const std::string& line) { engine::Debug::Log(line); });
+    out.tables->LoadingTables();
+    logger.SetExtLogFunc(previous);
+    for (const auto& line : capture.Lines())
+        out.log.push_back(line.text);
+    return out;
+}
+
+}  // namespace cli

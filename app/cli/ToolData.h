@@ -1,0 +1,26 @@
+// The data folder of a tool run and the tables loaded from it, as the game loads them.
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cli/Command.h"
+
+class TableManager;
+
+namespace cli {
+
+// Points the resources at "--data DIR" (default: the shipped data). False, after one line on
+// `err`, when the folder does not exist; the command then exits with kExitUsage.
+bool UseDataFolder(const Args& args, std::ostream& err);
+
+struct LoadedTables {
+    std::unique_ptr<TableManager> tables;
+    std::vector<std::string> log;  // every line the loading wrote, in order, as written
+};
+
+// Loads the fourteen tables with the logger's lines routed to the debug log, as the game does.
+LoadedTables LoadTables();
+
+}  // namespace cli

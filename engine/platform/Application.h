@@ -1,0 +1,42 @@
+// What the game may ask of the platform it runs on: which one, its language, its folders, URLs, quit.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RuntimePlatform : int { LinuxPlayer = 0, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, LinuxEditor };
+
+// Device languages, by the English names the platform reports ("English", "Korean", …).
+enum class SystemLanguage : int {
+    Unknown = 0, English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Spanish, Portuguese,
+    Russian, French, German, Italian, Thai, Vietnamese, Indonesian
+};
+
+class Application {
+public:
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform p);
+    static bool IsDevelopmentBuild();
+
+    // The device language; on a desktop it is read from LC_ALL, LC_MESSAGES or LANG ("ko_KR.UTF-8").
+    static SystemLanguage SystemLanguageOfDevice();
+    static void SetSystemLanguage(SystemLanguage lang);  // tests and `--language`
+    // "English", "Korean", … ("Unknown" for none); and back (Unknown when the name is none of them).
+    static std::string_view LanguageName(SystemLanguage lang);
+    static SystemLanguage LanguageFromName(std::string_view name);
+
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path p);
+    static const std::filesystem::path& TemporaryCachePath();
+    static void SetTemporaryCachePath(std::filesystem::path p);
+
+    // Opens http and https addresses only, with the desktop's opener; false for anything else.
+    static bool OpenURL(std::string_view url);
+
+    static void Quit();
+    static bool QuitRequested();
+};
+
+}  // namespace engine
