@@ -1,0 +1,112 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::unique_ptr<PrefsStore> store = std::make_unique<MemoryPrefsStore>();
+    std::map<std::string, PrefValue, std::less<>> values;
+    PrefsStore::Changes pending;
+    bool clearPending = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Set(std::string_view key, PrefValue value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    std::string k(key);
+    s.values[k] = value;
+    s.pending[std::move(k)] = std::move(value);
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto it = s.values.find(key);
+    if (it == s.values.end())
+        return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second))
+        return *v;
+    return defaultValue;
+}
+
+}  // namespace
+
+void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.store = std::move(store);
+    s.values.clear();
+    for (auto& [k, v] : s.store->LoadAll())
+        s.values.emplace(k, std::move(v));
+    s.pending.clear();
+    s.clearPending = false;
+}
+
+PrefsStore& PlayerPrefs::Store() { return *S().store; }
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.values.find(key) != s.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (auto it = s.values.find(key); it != s.values.end())
+        s.values.erase(it);
+    s.pending[std::string(key)] = std::nullopt;
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    s.pending.clear();
+    s.clearPending = true;
+}
+
+bool PlayerPrefs::Save() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.pending.empty() && !s.clearPending)
+        return true;
+    if (!s.store->Commit(s.pending, s.clearPending))
+        return false;
+    s.pending.clear();
+    s.clearPending = false;
+    return true;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return !s.pending.empty() || s.clearPending;
+}
+
+std::map<std::string, PrefValue> PlayerPrefs::All() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return {s.values.begin(), s.values.end()};
+}
+
+}  // namespace engine

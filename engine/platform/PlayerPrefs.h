@@ -1,0 +1,37 @@
+// The key/value preference store the game saves into: values live in memory, Save() commits them.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/PrefsStore.h"
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Puts a store in use and reads its values; until then a memory store is used.
+    static void UseStore(std::unique_ptr<PrefsStore> store);
+    static PrefsStore& Store();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    // A missing key, or one that holds another kind of value, gives the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes every change since the last Save() to the store in one step; false when the store
+    // refused it (the changes stay pending and the next Save() tries again).
+    static bool Save();
+    static bool HasUnsavedChanges();
+
+    // Every key with its value, in key order (for tools).
+    static std::map<std::string, PrefValue> All();
+};
+
+}  // namespace engine
