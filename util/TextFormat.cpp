@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -305,7 +306,7 @@ std::optional<std::string> FormatFloat(F v, std::string_view spec) {
         Decimal d = v == 0 ? ExactDigits(v) : ShortestDigits(v);
         std::string out;
         if (d.negative) out.push_back('-');
-        const int maxDigits = std::max(static_cast<int>(d.digits.size()), isSingle ? 7 : 15);
+        const int maxDigits = std::max(static_cast<int>(d.digits.size()), isSingle ? 9 : 17);
         AppendGeneral(out, d, maxDigits, s.letter == 'g' || s.letter == 'r' ? 'e' : 'E');
         return out;
     }
@@ -314,8 +315,217 @@ std::optional<std::string> FormatFloat(F v, std::string_view spec) {
 
 // --- Custom numeric formats ----------------------------------------------------------------
 
-std::optional<std::string> FormatCustom(Decimal, std::string_view, int) {
-    return std::nullopt;  // filled in below
+// What one section of a custom pattern asks for, read before any digit is written.
+struct Layout {
+    int digitCount = 0;                                   // '#' and '0' placeholders
+    int decimalPos = -1;                                  // placeholders before the first '.'
+    int firstDigit = std::numeric_limits<int>::max();     // placeholders before the first '0'
+    int lastDigit = 0;                                    // placeholders up to the last '0'
+    bool scientific = false;                              // an "E0", "E+0" or "E-0" is present
+    int thousandPos = -1;                                 // placeholders before the last ','
+    int thousandCount = 0;                                // ',' in a row at thousandPos
+    bool thousandSeps = false;                            // group the integer digits
+    int scaleAdjust = 0;                                  // powers of ten from '%', '‰' and scaling commas
+};
+
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // '‰' in UTF-8
+
+char At(std::string_view f, std::size_t i) { return i < f.size() ? f[i] : '\0'; }
+
+// Where the section for a positive (0), negative (1) or zero (2) value starts;
+// 0 (the first section) when that section is missing or empty.
+std::size_t FindSection(std::string_view f, int section) {
+    if (section == 0) return 0;
+    std::size_t src = 0;
+    while (src < f.size()) {
+        const char ch = f[src++];
+        if (ch == '\'' || ch == '"') {
+            while (src < f.size() && f[src++] != ch) {
+            }
+        } else if (ch == '\\') {
+            if (src < f.size()) ++src;
+        } else if (ch == ';' && --section == 0) {
+            return src < f.size() && f[src] != ';' ? src : 0;
+        }
+    }
+    return 0;
+}
+
+Layout ScanSection(std::string_view f, std::size_t src) {
+    Layout l;
+    while (src < f.size() && f[src] != ';') {
+        const char ch = f[src++];
+        switch (ch) {
+        case '#':
+            ++l.digitCount;
+            break;
+        case '0':
+            if (l.firstDigit == std::numeric_limits<int>::max()) l.firstDigit = l.digitCount;
+            l.lastDigit = ++l.digitCount;
+            break;
+        case '.':
+            if (l.decimalPos < 0) l.decimalPos = l.digitCount;
+            break;
+        case ',':
+            if (l.digitCount > 0 && l.decimalPos < 0) {
+                if (l.thousandPos == l.digitCount) {
+                    ++l.thousandCount;
+                    break;
+                }
+                if (l.thousandPos >= 0) l.thousandSeps = true;
+                l.thousandPos = l.digitCount;
+                l.thousandCount = 1;
+            }
+            break;
+        case '%':
+            l.scaleAdjust += 2;
+            break;
+        case '\'':
+        case '"':
+            while (src < f.size() && f[src++] != ch) {
+            }
+            break;
+        case '\\':
+            if (src < f.size()) ++src;
+            break;
+        case 'E':
+        case 'e':
+            if (At(f, src) == '0' || ((At(f, src) == '+' || At(f, src) == '-') && At(f, src + 1) == '0')) {
+                while (++src < f.size() && f[src] == '0') {
+                }
+                l.scientific = true;
+            }
+            break;
+        default:
+            if (f.substr(src - 1, kPerMille.size()) == kPerMille) l.scaleAdjust += 3;
+            break;
+        }
+    }
+    if (l.decimalPos < 0) l.decimalPos = l.digitCount;
+    if (l.thousandPos >= 0) {
+        if (l.thousandPos == l.decimalPos) l.scaleAdjust -= l.thousandCount * 3;
+        else l.thousandSeps = true;
+    }
+    return l;
+}
+
+// A picture of '#', '0', '.', ',', '%', '‰', exponents, quotes and up to three ';' sections.
+// Floating-point values are first cut to `floatDigits` significant digits (.NET's 15 for
+// double, 7 for float); the pattern then rounds half away from zero.
+std::optional<std::string> FormatCustom(Decimal d, std::string_view f, int floatDigits) {
+    if (floatDigits > 0) RoundDigits(d, floatDigits, Tie::ToEven);
+    std::size_t section = FindSection(f, d.digits.empty() ? 2 : d.negative ? 1 : 0);
+    Layout l;
+    while (true) {
+        l = ScanSection(f, section);
+        if (d.digits.empty()) {
+            d.scale = 0;
+            break;
+        }
+        d.scale += l.scaleAdjust;
+        RoundDigits(d, l.scientific ? l.digitCount : d.scale + l.digitCount - l.decimalPos, Tie::AwayFromZero);
+        // A value that rounds to zero takes the zero section, when there is one.
+        if (!d.digits.empty()) break;
+        const std::size_t zero = FindSection(f, 2);
+        if (zero == section) break;
+        section = zero;
+    }
+
+    const int firstDigit = l.firstDigit < l.decimalPos ? l.decimalPos - l.firstDigit : 0;
+    const int lastDigit = l.lastDigit > l.decimalPos ? l.decimalPos - l.lastDigit : 0;
+    // digPos: the power of ten of the next placeholder; adjust: digits beyond (> 0) or short of
+    // (< 0) the integer placeholders.
+    int digPos = l.scientific ? l.decimalPos : std::max(d.scale, l.decimalPos);
+    int adjust = l.scientific ? 0 : d.scale - l.decimalPos;
+
+    // Powers of ten after which a group separator goes, the next one last.
+    std::vector<int> groups;
+    if (l.thousandSeps) {
+        const int shown = std::max(firstDigit, digPos + std::min(adjust, 0));
+        for (int p = 3; p < shown; p += 3) groups.push_back(p);
+    }
+    std::string out;
+    auto emitDigit = [&](char c) {
+        out.push_back(c);
+        if (l.thousandSeps && digPos > 1 && !groups.empty() && digPos == groups.back() + 1) {
+            out.push_back(',');
+            groups.pop_back();
+        }
+    };
+    std::size_t cur = 0;
+    auto nextDigit = [&]() -> char { return cur < d.digits.size() ? d.digits[cur] : '\0'; };
+
+    if (d.negative && section == 0 && d.scale != 0) out.push_back('-');
+    bool decimalWritten = false;
+    bool scientific = l.scientific;
+    std::size_t src = section;
+    while (src < f.size() && f[src] != ';') {
+        const char ch = f[src++];
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+            // Integer digits beyond the placeholders all go before the first one.
+            for (; adjust > 0; --adjust, --digPos) {
+                const char c = nextDigit();
+                if (c) ++cur;
+                emitDigit(c ? c : '0');
+            }
+        }
+        switch (ch) {
+        case '#':
+        case '0': {
+            char c = '\0';
+            if (adjust < 0) {
+                ++adjust;
+                if (digPos <= firstDigit) c = '0';
+            } else if ((c = nextDigit()) != '\0') {
+                ++cur;
+            } else if (digPos > lastDigit) {
+                c = '0';
+            }
+            if (c) emitDigit(c);
+            --digPos;
+            break;
+        }
+        case '.':
+            if (digPos == 0 && !decimalWritten && (lastDigit < 0 || (l.decimalPos < l.digitCount && nextDigit()))) {
+                out.push_back('.');
+                decimalWritten = true;
+            }
+            break;
+        case ',':
+            break;
+        case '\'':
+        case '"':
+            while (src < f.size() && f[src] != ch) out.push_back(f[src++]);
+            if (src < f.size()) ++src;
+            break;
+        case '\\':
+            if (src < f.size()) out.push_back(f[src++]);
+            break;
+        case 'E':
+        case 'e': {
+            const char n1 = At(f, src);
+            const bool exponent = scientific && (n1 == '0' || ((n1 == '+' || n1 == '-') && At(f, src + 1) == '0'));
+            if (exponent) {
+                int minDigits = n1 == '0' ? 1 : 0;
+                while (++src < f.size() && f[src] == '0') ++minDigits;
+                AppendExponent(out, d.digits.empty() ? 0 : d.scale - l.decimalPos, ch, std::min(minDigits, 10), n1 == '+');
+                scientific = false;
+            } else {
+                out.push_back(ch);
+                if (!scientific) {
+                    if (At(f, src) == '+' || At(f, src) == '-') out.push_back(f[src++]);
+                    while (At(f, src) == '0') out.push_back(f[src++]);
+                }
+            }
+            break;
+        }
+        default:  // '%', '‰' and every other character stand for themselves
+            out.push_back(ch);
+            break;
+        }
+    }
+    if (d.negative && section == 0 && d.scale == 0 && !out.empty()) out.insert(0, 1, '-');
+    return out;
 }
 
 // --- Composite formatting ------------------------------------------------------------------

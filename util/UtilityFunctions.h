@@ -1,0 +1,13 @@
+// Number helpers the screens share: thousands separators and the integer base-2 logarithm.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class UtilityFunctions {
+public:
+    // "12,345", "-1,234,567"; zero is "0" (the "#,#" pattern alone would print nothing).
+    static std::string ConvIntToCommaFormatNumber(std::int64_t value);
+
+    // How often value halves (integer division) while above 1: floor(log2) from 1 up, 0 below.
+    static int GetLogTwo(std::int64_t value);
+};
