@@ -269,7 +269,7 @@ std::optional<std::string> FormatInteger(std::int64_t sv, std::uint64_t uv, bool
     if (s.letter == 0) return FormatCustom(d, spec, 0);
     if (s.tooLarge) return std::nullopt;
     const char upper = static_cast<char>(s.letter & ~0x20);
-    if (upper == 'D' || (upper == 'G' && s.precision < 1)) {
+    if (upper == 'D' || ((upper == 'G' || upper == 'R') && s.precision < 1)) {
         std::string out = d.digits;
         out.append(std::max(0, d.scale - static_cast<int>(d.digits.size())), '0');
         if (out.empty()) out = "0";
