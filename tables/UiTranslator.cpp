@@ -1,0 +1,13 @@
+#include "tables/UiTranslator.h"
+
+#include "game/GameManager.h"
+
+std::string UiTranslator::GetString(std::string_view keyString, int lc) {
+    GameManager* gm = GameManager::Instance();
+    if (lc == 0)
+        lc = gm->settings.language_;
+    std::string text = gm->TextMng().GetText(lc, keyString);
+    if (text.empty())
+        text = gm->TextMng().GetText(gm->settings.defaultLanguage_, keyString);
+    return text.empty() ? std::string(keyString) : text;
+}

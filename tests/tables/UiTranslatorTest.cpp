@@ -1,0 +1,65 @@
+// The text lookup every screen uses: the chosen language, then the default one, then the key.
+#include "tables/UiTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/platform/Resources.h"
+#include "game/GameManager.h"
+#include "util/LogWrapper.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class UiTranslatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("deepfold-translator-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        Write("LanguageTbl.csv", "Code,Language,EnumString,Enable\n1,English,English,true\n2,Korean,Korean,true\n");
+        Write("TextTbl.tsv",
+              "KeyString\tEnglish\tKorean\n"
+              "menu.title\tDeepfold\t딥폴드\n"
+              "menu.play\tPlay\t\n"
+              "menu.blank\t\t\n");
+        engine::Resources::SetDataFolder(dir_);
+        gm_ = GameManager::Instance();
+        runner_.StepFrame();  // the manager's start loads the tables
+    }
+    void TearDown() override {
+        LogWrapper::Instance().SetExtLogFunc(nullptr);
+        fs::remove_all(dir_);
+    }
+    void Write(const char* name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
+
+    engine::HeadlessRunner runner_;
+    fs::path dir_;
+    GameManager* gm_ = nullptr;
+};
+
+TEST_F(UiTranslatorTest, FallsBackToTheDefaultLanguageThenToTheKey) {
+    gm_->settings.language_ = 2;
+    struct Case {
+        const char* key;
+        int lc;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"menu.title", 0, "딥폴드"},      // 0 = the chosen language
+        {"menu.title", 1, "Deepfold"},
+        {"menu.play", 2, "Play"},        // no Korean text: English
+        {"menu.blank", 2, "menu.blank"},  // no text at all: the key
+        {"menu.missing", 0, "menu.missing"},
+        {"menu", 0, "menu"},              // only the start of longer keys
+        {"menu.title", 5, "menu.title"},  // a code past the languages reads slot 0, the key itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(UiTranslator::GetString(c.key, c.lc), c.text);
+    }
+}
+
+}  // namespace
