@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "engine/core/Debug.h"
 #include "engine/platform/Resources.h"
+#include "game/GameManager.h"
 #include "tables/TableManager.h"
 #include "util/LogWrapper.h"
 
@@ -29,7 +29,7 @@ LoadedTables LoadTables() {
     engine::DebugLogCapture capture;
     auto& logger = LogWrapper::Instance();
     auto previous = logger.ExtLogFunc();
-    logger.SetExtLogFunc([](const std::string& line) { engine::Debug::Log(line); });
+    logger.SetExtLogFunc(&GameManager::WriteLog);
     out.tables->LoadingTables();
     logger.SetExtLogFunc(previous);
     for (const auto& line : capture.Lines())
