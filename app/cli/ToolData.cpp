@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Resources.h"
 #include "game/GameManager.h"
 #include "tables/TableManager.h"
