@@ -110,16 +110,17 @@ const char* ParseNumber(std::string_view str, T& out) {
     return nullptr;
 }
 
-// Reads the first N parts of `str` into the components, x first; logs one line on a bad part.
+// Reads the first N parts of `str` into the components one after the other, x first: a bad
+// part logs one line ("all" is one bad part), running out of parts is silent ("5" is no pair).
 template <class T, class V, std::size_t N>
 bool ToParts(std::string_view str, std::string_view separators, V& v, T V::*const (&components)[N],
              std::string_view message) {
     if (str.empty())
         return false;
     const auto parts = Split(str, separators);
-    if (parts.size() < N)
-        return false;
     for (std::size_t i = 0; i < N; ++i) {
+        if (i == parts.size())
+            return false;
         T value{};
         if (const char* fault = ParseNumber(parts[i], value)) {
             LogWrapper::Instance().Logf(LogType::LT_Error, message, str,

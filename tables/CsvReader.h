@@ -44,8 +44,9 @@ public:
     static int ToInt32(std::string_view str);
     static float ToSingle(std::string_view str);
     static bool ToBoolean(std::string_view str);
-    // Parts split at any of `separators`; extra parts are ignored, too few give false silently.
-    // Parts are stored x first, so a later bad part leaves the earlier ones written.
+    // Parts split at any of `separators` are stored x first, so a later bad or missing part leaves
+    // the earlier ones written. A bad part logs one line; too few parts give false silently;
+    // extra parts are ignored.
     static bool ToIntN(std::string_view str, IntTwo& v) { return ToIntN(str, v, ":"); }
     static bool ToIntN(std::string_view str, IntThree& v) { return ToIntN(str, v, ":"); }
     static bool ToFloatN(std::string_view str, FloatTwo& v) { return ToFloatN(str, v, ":"); }
