@@ -1,0 +1,44 @@
+// Keeps the running routines of every component and resumes them once per frame, in start order.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Clock;
+class Component;
+class RoutineHandle;
+
+class RoutineScheduler {
+public:
+    struct Record {
+        Component* owner;  // valid while the record is listed: records go before their owner does
+        Routine routine;
+        bool running = false;  // its code is on the stack; its frame must not be destroyed now
+        bool ended = false;    // finished or stopped; its frame is gone
+
+        bool Live() const { return !ended; }
+    };
+
+    // Registers the routine under its owner and runs it up to its first wait.
+    RoutineHandle Start(Component& owner, Routine routine);
+    // Ends the routine; it is never resumed again. Safe from inside the routine itself.
+    void Stop(const RoutineHandle& handle);
+    void StopAll(const Component& owner);
+
+    // Resumes every routine whose wait is over, except those of objects being destroyed.
+    void ResumeAll(const Clock& clock);
+    // Ends the routines of objects being destroyed, before those objects are freed.
+    void EndRoutinesOfDestroyed();
+    void Clear() { records_.clear(); }
+
+private:
+    void Stop(Record& record);
+    void Run(Record& record, bool first, const Clock* clock);
+
+    std::vector<std::shared_ptr<Record>> records_;  // in start order
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WeakRef.h"
+
+using engine::GameObject;
+using engine::SceneManager;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class Ticker : public engine::Component {
+public:
+    explicit Ticker(int& ticks) : ticks_(ticks) {}
+
+protected:
+    void Start() override { StartRoutine(Tick()); }
+
+private:
+    engine::Routine Tick() {
+        while (true) {
+            co_await engine::NextFrame();
+            ++ticks_;
+        }
+    }
+
+    int& ticks_;
+};
+
+}  // namespace
+
+class SceneManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        SceneManager::AddScene(0, "Entry", [this] {
+            GameObject* manager = GameObject::Create("Manager");
+            manager->DontDestroyOnLoad();
+            manager->AddComponent<Probe>(log, "manager");
+            GameObject::Create("Child of manager", manager);
+            GameObject::Create("Loading")->AddComponent<Probe>(log, "loading");
+        });
+        SceneManager::AddScene(1, "StageMap", [this] { GameObject::Create("Map")->AddComponent<Probe>(log, "map"); });
+    }
+};
+
+TEST_F(SceneManagerTest, LoadIsTakenAtTheEndOfTheFrameAndKeepsOnlySurvivors) {
+    SceneManager::LoadScene(0);
+    EXPECT_FALSE(SceneManager::ActiveScene().IsValid());
+    runner.StepFrame();
+    EXPECT_EQ(SceneManager::ActiveScene().buildIndex, 0);
+    EXPECT_EQ(SceneManager::ActiveScene().name, "Entry");
+    EXPECT_EQ(Take(), (Log{"manager.Awake", "manager.OnEnable", "loading.Awake", "loading.OnEnable"}));
+
+    GameObject* loading = GameObject::Find("Loading");
+    ASSERT_NE(loading, nullptr);
+    int ticks = 0;
+    loading->AddComponent<Ticker>(ticks);
+    engine::WeakRef<GameObject> loadingRef(loading);
+    runner.RunFrames(3);
+    EXPECT_EQ(ticks, 2) << "started on frame 2, resumed on frames 3 and 4";
+    Take();
+
+    SceneManager::LoadScene(1);
+    runner.StepFrame();
+    EXPECT_EQ(Take(), (Log{"manager.Update", "loading.Update", "loading.OnDisable", "loading.OnDestroy",
+                           "map.Awake", "map.OnEnable"}));
+    EXPECT_EQ(loadingRef.Get(), nullptr);
+    runner.RunFrames(3);
+    EXPECT_EQ(ticks, 3) << "the routine ended with its object";
+    EXPECT_NE(GameObject::Find("Manager"), nullptr);
+    EXPECT_NE(GameObject::Find("Child of manager"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene().name, "StageMap");
+
+    std::vector<std::string> roots;
+    for (GameObject* g : SceneManager::GetRootGameObjects())
+        roots.push_back(g->name());
+    EXPECT_EQ(roots, (Log{"Map"})) << "survivors belong to no scene";
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsRefusedAndTheSceneStays) {
+    SceneManager::LoadScene(1);
+    runner.StepFrame();
+    engine::DebugLogCapture capture;
+    SceneManager::LoadScene(4);
+    runner.StepFrame();
+    EXPECT_EQ(SceneManager::ActiveScene().buildIndex, 1);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(GameObject::Find("Map"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ShutdownEndsEveryObjectIncludingSurvivors) {
+    SceneManager::LoadScene(0);
+    runner.StepFrame();
+    Take();
+    runner.engine().Shutdown();
+    EXPECT_EQ(Take(), (Log{"manager.OnDisable", "manager.OnDestroy", "loading.OnDisable", "loading.OnDestroy"}));
+    EXPECT_TRUE(runner.engine().Roots().empty());
+    EXPECT_TRUE(runner.engine().Quitting());
+}
