@@ -104,22 +104,14 @@ Decimal FromScientific(const char* first, const char* last, bool negative) {
 template <class F>
 Decimal ShortestDigits(F v) {
     char buf[64];
-    const F mag = std::fabs(v);
-    auto end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific).ptr;
+    auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific).ptr;
     return FromScientific(buf, end, std::signbit(v));
 }
 
 // Every digit of the binary value; a double's exact expansion has at most 767 significant digits.
 Decimal ExactDigits(double v) {
     char buf[800];
-    const double mag = std::fabs(v);
-    if (mag == 0) {
-        Decimal d;
-        d.floating = true;
-        d.negative = std::signbit(v);
-        return d;
-    }
-    auto end = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 770).ptr;
+    auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770).ptr;
     return FromScientific(buf, end, std::signbit(v));
 }
 
@@ -167,7 +159,7 @@ char DigitAt(const Decimal& d, int i) {
     return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
 }
 
-// Integer part (grouped by threads of three when asked), then `decimals` fraction digits.
+// Integer part (in groups of three when asked), then `decimals` fraction digits.
 void AppendFixed(std::string& out, const Decimal& d, int decimals, bool group) {
     if (d.scale > 0) {
         for (int i = 0; i < d.scale; ++i) {
@@ -303,7 +295,7 @@ std::optional<std::string> FormatFloat(F v, std::string_view spec) {
     if (s.tooLarge) return std::nullopt;
     const char upper = static_cast<char>(s.letter & ~0x20);
     if ((upper == 'G' && s.precision < 1) || upper == 'R') {
-        Decimal d = v == 0 ? ExactDigits(v) : ShortestDigits(v);
+        const Decimal d = ShortestDigits(v);
         std::string out;
         if (d.negative) out.push_back('-');
         const int maxDigits = std::max(static_cast<int>(d.digits.size()), isSingle ? 9 : 17);
