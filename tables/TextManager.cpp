@@ -41,6 +41,18 @@ bool TextManager::TextList::SetText(int slot, std::string text) {
     return true;
 }
 
+TextManager::TextKeyNode::~TextKeyNode() {
+    // A key of many dots ("a.a.a…") makes a deep tree: take it apart without recursion.
+    std::vector<std::unique_ptr<TextKeyNode>> pending = std::move(childList_);
+    while (!pending.empty()) {
+        std::unique_ptr<TextKeyNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->childList_)
+            pending.push_back(std::move(child));
+        node->childList_.clear();
+    }
+}
+
 const TextManager::TextKeyNode* TextManager::TextKeyNode::GetChild(std::string_view partKey) const {
     for (const auto& child : childList_) {
         if (child->partKey_ == partKey)

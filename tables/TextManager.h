@@ -29,6 +29,9 @@ public:
     class TextKeyNode {
     public:
         TextKeyNode(std::string partKey, TextKeyNode* parent) : partKey_(std::move(partKey)), parent_(parent) {}
+        ~TextKeyNode();
+        TextKeyNode(const TextKeyNode&) = delete;
+        TextKeyNode& operator=(const TextKeyNode&) = delete;
 
         const std::string& PartKey() const { return partKey_; }
         const TextKeyNode* Parent() const { return parent_; }

@@ -121,6 +121,16 @@ TEST_F(TextTablesTest, ACodeBeyondTheListStopsTheLoad) {
                         LogCapture::Line("Impt", "file:TextTbl, lines:1, failure")}));
 }
 
+// A key of many dots is a deep tree; building, finding and freeing it must not recurse.
+TEST_F(TextTablesTest, AVeryDeepKeyLoadsAndIsFreed) {
+    std::string key = "a";
+    for (int i = 0; i < 200000; ++i)
+        key += ".a";
+    LoadTexts("KeyString\tEnglish\n" + key + "\tDeep\n");
+    ASSERT_TRUE(textOk);
+    EXPECT_EQ(texts.GetText(1, key), "Deep");
+}
+
 TEST_F(TextTablesTest, TextsReadBeforeTheLanguagesStoreNothing) {
     LanguageTable none;
     TextManager early{none};
