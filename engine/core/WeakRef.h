@@ -9,11 +9,11 @@ namespace engine {
 
 template <class T>
 class WeakRef {
-    static_assert(std::is_base_of_v<Object, T>, "WeakRef needs a GameObject or a Component");
-
 public:
     WeakRef() = default;
-    WeakRef(T* target) : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<const void>{}) {}
+    WeakRef(T* target) : target_(target), life_(target ? target->LifeToken() : std::weak_ptr<const void>{}) {
+        static_assert(std::is_base_of_v<Object, T>, "WeakRef needs a GameObject or a Component");
+    }
 
     // The target, or nullptr once it has been destroyed (or if there never was one).
     T* Get() const { return life_.expired() ? nullptr : target_; }

@@ -39,7 +39,8 @@ TEST_F(RoutineTest, TimedWaitResumesOnTheFirstFrameAtOrAfterItsEnd) {
         double seconds;
         int frame;  // on a 1/60 s clock, started at time 0
     };
-    for (const Case c : {Case{0.05, 3}, Case{1.0 / 60, 1}, Case{0.0, 1}, Case{0.051, 4}, Case{1.0, 60}}) {
+    // Summed frame times fall a hair short of some of these ends (0.1 s): the tolerance must catch them.
+    for (const Case c : {Case{0.05, 3}, Case{0.1, 6}, Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.0, 1}, Case{0.051, 4}}) {
         SCOPED_TRACE(c.seconds);
         int game = -1, real = -1;
         host->StartRoutine(ResumeFrame(engine::WaitForSeconds(c.seconds), game));
