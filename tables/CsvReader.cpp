@@ -46,20 +46,6 @@ std::string_view StripBom(std::string_view text) {
     return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
 }
 
-std::vector<std::string_view> Split(std::string_view s, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto pos = s.find_first_of(separators, start);
-        if (pos == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
-
 std::string_view Separators(CsvReader::ColumnSeparatorOption cso) {
     switch (cso) {
         case CsvReader::ColumnSeparatorOption::CSO_Tab: return "\t";
@@ -117,7 +103,7 @@ bool ToParts(std::string_view str, std::string_view separators, V& v, T V::*cons
              std::string_view message) {
     if (str.empty())
         return false;
-    const auto parts = Split(str, separators);
+    const auto parts = CsvReader::Split(str, separators);
     for (std::size_t i = 0; i < N; ++i) {
         if (i == parts.size())
             return false;
@@ -197,13 +183,13 @@ void CsvReader::LinesParsing(const std::vector<Line>& lines, ColumnSeparatorOpti
     if (lines.empty())
         return;
     const std::string_view separators = Separators(cso);
-    for (std::string_view cell : Split(lines.front().text, separators))
+    for (std::string_view cell : CsvReader::Split(lines.front().text, separators))
         columns_.emplace_back(cell);
     records_.reserve(lines.size() - 1);
     lineNumbers_.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> record;
-        for (std::string_view cell : Split(lines[i].text, separators)) {
+        for (std::string_view cell : CsvReader::Split(lines[i].text, separators)) {
             record.emplace_back(cell);
             RemoveQuotes(record.back());
         }
@@ -256,6 +242,18 @@ int CsvReader::GetColumnIndex(std::string_view name) const {
 
 const std::string& CsvReader::GetColumnName(int idx) const {
     return (idx >= 0 && idx < ColumnCount()) ? columns_[idx] : EmptyCell();
+}
+
+std::vector<std::string_view> CsvReader::Split(std::string_view str, std::string_view separators) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (auto pos = str.find_first_of(separators); pos != std::string_view::npos;
+         pos = str.find_first_of(separators, start)) {
+        parts.push_back(str.substr(start, pos - start));
+        start = pos + 1;
+    }
+    parts.push_back(str.substr(start));
+    return parts;
 }
 
 int CsvReader::ToInt32(std::string_view str) {

@@ -56,6 +56,9 @@ public:
     static bool ToFloatN(std::string_view str, FloatTwo& v, std::string_view separators);
     static bool ToFloatN(std::string_view str, FloatThree& v, std::string_view separators);
 
+    // `str` cut at every one of `separators`, empty parts kept ("a,,b," is four parts).
+    static std::vector<std::string_view> Split(std::string_view str, std::string_view separators);
+
     static void FillZero(IntTwo& v) { v = {}; }
     static void FillZero(IntThree& v) { v = {}; }
     static void FillZero(FloatTwo& v) { v = {}; }

@@ -1,7 +1,5 @@
 #include "tables/StageTutorialTable.h"
 
-#include <ranges>
-
 #include "tables/CsvReader.h"
 #include "tables/StringToIdManager.h"
 
@@ -92,9 +90,9 @@ const StageTutorials* StageTutorialTable::GetTutorials(int stage) const {
 bool StageTutorialTable::GetOpenCells(std::string_view colValue, std::vector<IntTwo>& cells) {
     if (colValue.empty())
         return false;
-    for (auto part : colValue | std::views::split('/')) {
+    for (std::string_view part : CsvReader::Split(colValue, "/")) {
         IntTwo cell;
-        if (CsvReader::ToIntN(std::string_view(part.begin(), part.end()), cell))
+        if (CsvReader::ToIntN(part, cell))
             cells.push_back(cell);
     }
     return true;  // any non-empty cell makes an automatic-opening step, readable or not

@@ -1,6 +1,5 @@
 #include "tables/TextManager.h"
 
-#include <ranges>
 #include <utility>
 
 #include "tables/CsvReader.h"
@@ -8,12 +7,6 @@
 #include "util/TextFormat.h"
 
 namespace {
-
-// The parts of a dotted key, empty parts included.
-auto KeyParts(std::string_view fullkey) {
-    return fullkey | std::views::split('.') |
-           std::views::transform([](auto part) { return std::string_view(part.begin(), part.end()); });
-}
 
 void ReplaceLineBreaks(std::string& text) {
     constexpr std::string_view kBreak = "[[br]]";
@@ -103,7 +96,7 @@ bool TextManager::LoadFromCsvReader(CsvReader& cr, std::string_view filename) {
 
 TextManager::TextList& TextManager::AddNode(std::string_view fullkey) {
     TextKeyNode* node = &root_;
-    for (std::string_view part : KeyParts(fullkey)) {
+    for (std::string_view part : CsvReader::Split(fullkey, ".")) {
         TextKeyNode* child = node->GetChild(part);
         node = child ? child : &node->AddChild(std::string(part));
     }
@@ -123,7 +116,7 @@ bool TextManager::AddText(const CsvReader& cr, TextList& txtList, std::string_vi
 
 const TextManager::TextList* TextManager::FindTextList(std::string_view fullkey) const {
     const TextKeyNode* node = &root_;
-    for (std::string_view part : KeyParts(fullkey)) {
+    for (std::string_view part : CsvReader::Split(fullkey, ".")) {
         node = node->GetChild(part);
         if (!node)
             return nullptr;
