@@ -91,4 +91,5 @@ private:
 
 }  // namespace engine
 
+// GetComponent and the object it reads; included last, as GameObject itself needs Component whole.
 #include "engine/core/GameObject.h"

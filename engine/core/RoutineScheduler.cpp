@@ -8,21 +8,22 @@
 
 namespace engine {
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    auto record = std::make_shared<Record>(Record{&owner, std::move(routine)});
-    records_.push_back(record);
-    Run(*record, true, nullptr);
-    return RoutineHandle(record);
-}
-
-void RoutineScheduler::Run(Record& record, bool first, const Clock* clock) {
+template <class Step>
+void RoutineScheduler::Run(Record& record, Step step) {
     record.running = true;
-    const bool finished = first ? record.routine.Begin() : record.routine.Advance(*clock);
+    const bool finished = step(record.routine);
     record.running = false;
     if (finished || record.ended) {
         record.ended = true;
         record.routine = Routine();
     }
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    auto record = std::make_shared<Record>(Record{&owner, std::move(routine)});
+    records_.push_back(record);
+    Run(*record, [](Routine& r) { return r.Begin(); });
+    return RoutineHandle(record);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -49,7 +50,7 @@ void RoutineScheduler::ResumeAll(const Clock& clock) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Record> r = records_[i];  // the list may grow while r runs
         if (r->Live() && !r->owner->gameObject().IsDestroying())
-            Run(*r, false, &clock);
+            Run(*r, [&clock](Routine& routine) { return routine.Advance(clock); });
     }
     std::erase_if(records_, [](const auto& r) { return !r->Live(); });
 }

@@ -36,7 +36,10 @@ public:
 
 private:
     void Stop(Record& record);
-    void Run(Record& record, bool first, const Clock* clock);
+    // Runs one step of the routine (its start, or a resume) and ends it if it finished or was
+    // stopped meanwhile.
+    template <class Step>
+    void Run(Record& record, Step step);
 
     std::vector<std::shared_ptr<Record>> records_;  // in start order
 };

@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <cassert>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,8 +9,9 @@
 namespace engine {
 
 void SceneManager::AddScene(int index, std::string name, Builder build) {
-    if (Engine* e = Engine::Current())
-        e->scenes_.scenes_[index] = Entry{std::move(name), std::move(build)};
+    Engine* e = Engine::Current();
+    assert(e && "scenes are added to a running engine");
+    e->scenes_.scenes_[index] = Entry{std::move(name), std::move(build)};
 }
 
 void SceneManager::LoadScene(int index) {

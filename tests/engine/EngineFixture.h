@@ -28,6 +28,7 @@ protected:
     void Update() override { Write("Update"); }
     void OnDisable() override { Write("OnDisable"); }
     void OnDestroy() override { Write("OnDestroy"); }
+    void OnApplicationQuit() override { Write("OnApplicationQuit"); }
 
     void Write(const std::string& hook) { log_.push_back(tag_ + "." + hook); }
 

@@ -96,7 +96,8 @@ TEST_F(SceneManagerTest, ShutdownEndsEveryObjectIncludingSurvivors) {
     runner.StepFrame();
     Take();
     runner.engine().Shutdown();
-    EXPECT_EQ(Take(), (Log{"manager.OnDisable", "manager.OnDestroy", "loading.OnDisable", "loading.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"manager.OnApplicationQuit", "loading.OnApplicationQuit", "manager.OnDisable",
+                           "manager.OnDestroy", "loading.OnDisable", "loading.OnDestroy"}));
     EXPECT_TRUE(runner.engine().Roots().empty());
     EXPECT_TRUE(runner.engine().Quitting());
 }

@@ -21,6 +21,11 @@ protected:
 
 class Helper : public engine::Component {};
 
+class Named : public SingletonComponent<Named> {
+public:
+    static constexpr std::string_view singletonObjectName = "Resource Manager";
+};
+
 }  // namespace
 
 class SingletonComponentTest : public ::testing::Test {
@@ -42,6 +47,7 @@ TEST_F(SingletonComponentTest, FirstUseCreatesOneSurvivingObjectNamedAfterTheTyp
     runner.StepFrame();
     EXPECT_EQ(Manager::Instance(), m) << "kept across the scene load";
     EXPECT_EQ(engine::FindObjectsOfType<Manager>().size(), 1u);
+    EXPECT_EQ(Named::Instance()->name(), "Resource Manager");
 }
 
 TEST_F(SingletonComponentTest, SecondSceneComponentDestroysItselfAndTheFirstStays) {
