@@ -24,8 +24,10 @@ void Component::SetEnabled(bool on) {
 void Component::Activate() {
     if (!awake_) {
         // Inside a build the engine wakes the whole tree once the recipe has returned.
-        if (Engine::Current()->Building())
+        if (Engine* engine = Engine::Current(); engine->Building()) {
+            engine->pendingWake_.push_back(this);
             return;
+        }
         awake_ = true;
         Awake();
     }

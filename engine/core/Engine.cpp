@@ -104,6 +104,8 @@ void Engine::EndBuild() {
     assert(buildDepth_ > 0 && "EndBuild without BeginBuild");
     if (--buildDepth_ > 0)
         return;
+    // Activate is idempotent, so a component listed twice wakes once; one hidden again meanwhile
+    // waits for its next activation.
     for (Component* c : std::exchange(pendingWake_, {}))
         if (c->gameObject().activeInHierarchy())
             c->Activate();

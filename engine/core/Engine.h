@@ -121,7 +121,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;            // owned by their objects
     std::vector<WeakRef<GameObject>> pendingDestroy_;  // Destroy called this frame
-    std::vector<Component*> pendingWake_;           // added during the current build
+    std::vector<Component*> pendingWake_;           // to wake when the current build ends
     int buildDepth_ = 0;
 
     std::vector<Hook> hooks_;

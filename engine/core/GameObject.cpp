@@ -28,9 +28,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     added->createdFrame_ = engine.clock().frameCount();
     components_.push_back(std::move(component));
     engine.components_.push_back(added);
-    if (engine.Building())
-        engine.pendingWake_.push_back(added);
-    else if (activeInHierarchy_)
+    if (activeInHierarchy_)
         added->Activate();
     return added;
 }

@@ -163,3 +163,16 @@ TEST_F(EngineTest, TemplateWakesItsTreeOnceTheRecipeHasReturned) {
     EXPECT_NE(second, copy) << "every Instantiate builds a new copy";
     EXPECT_EQ(second->transform().localPosition(), (engine::Vector3{}));
 }
+
+TEST_F(EngineTest, HiddenObjectShownByARecipeWakesWithTheBuiltTree) {
+    GameObject* panel = GameObject::Create("panel");
+    panel->SetActive(false);
+    panel->AddComponent<Probe>(log, "panel");
+    const engine::Template window("Window", [&](GameObject& root) {
+        root.AddComponent<Probe>(log, "window");
+        panel->SetActive(true);
+        EXPECT_EQ(Take(), Log{}) << "nothing wakes inside the recipe";
+    });
+    engine::Instantiate(window);
+    EXPECT_EQ(Take(), (Log{"window.Awake", "window.OnEnable", "panel.Awake", "panel.OnEnable"}));
+}
