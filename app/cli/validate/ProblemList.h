@@ -1,0 +1,36 @@
+// The problems validate found, printed in table load order and then row order.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+class TableFile;
+
+class ProblemList {
+public:
+    // "TABLE: row N: what"; a line of 0 speaks of the whole table ("TABLE: what").
+    void Add(const TableFile& table, int line, std::string_view what);
+    // A problem that belongs to no table, listed after all of them.
+    void AddGeneral(std::string_view what);
+
+    // A cell's text as a problem line shows it: quoted, cut short, unprintable bytes as "?".
+    static std::string Quote(std::string_view text);
+
+    bool Empty() const { return problems_.empty(); }
+    std::size_t Size() const { return problems_.size(); }
+    // One line each, in table order, then line order, then the order they were found.
+    void Print(std::ostream& out) const;
+
+private:
+    struct Problem {
+        int table;
+        int line;
+        std::string text;
+    };
+    std::vector<Problem> problems_;
+};
+
+}  // namespace cli
