@@ -1,7 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/Engine.h"
+
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <sys/wait.h>
@@ -34,7 +35,6 @@ struct State {
     std::optional<SystemLanguage> language;
     fs::path persistent = "profile";
     fs::path cache = "cache";
-    std::atomic<bool> quit{false};
 };
 
 State& S() {
@@ -130,7 +130,14 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-void Application::Quit() { S().quit = true; }
-bool Application::QuitRequested() { return S().quit; }
+void Application::Quit() {
+    if (Engine* e = Engine::Current())
+        e->RequestQuit();
+}
+
+bool Application::QuitRequested() {
+    const Engine* e = Engine::Current();
+    return e && e->QuitRequested();
+}
 
 }  // namespace engine

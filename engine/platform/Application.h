@@ -35,6 +35,7 @@ public:
     // Opens http and https addresses only, with the desktop's opener; false for anything else.
     static bool OpenURL(std::string_view url);
 
+    // Asks the running engine to stop after this frame.
     static void Quit();
     static bool QuitRequested();
 };
