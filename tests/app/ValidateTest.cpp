@@ -7,8 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/cli/Commands.h"
+#include "app/cli/ToolData.h"
+#include "app/cli/validate/ValidateData.h"
 #include "engine/platform/Resources.h"
+#include "tables/TableManager.h"
 
 namespace {
 
@@ -26,18 +31,19 @@ Result Validate(std::vector<std::string> words) {
     return {status, out.str(), err.str()};
 }
 
-const char* const kLevelColumns[] = {"Stage", "X",          "Y",        "YMax",      "Gem",     "GemMax",
-                                     "GemPct", "Mine",      "MineMax",  "MinePct",   "MineDamage", "BadCheck",
-                                     "Click", "Score",      "Star1",    "Star2",     "Star3",   "RewardId",
-                                     "DropItemId", "StartOpen", "RecommendWaitSec"};
+const char* const kLevelColumns[] = {
+    "Stage", "X",       "Y",       "YMax",       "Gem",        "GemMax",    "GemPct",
+    "Mine",  "MineMax", "MinePct", "MineDamage", "BadCheck",   "Click",     "Score",
+    "Star1", "Star2",   "Star3",   "RewardId",   "DropItemId", "StartOpen", "RecommendWaitSec"};
 
 // A level row: a fixed 5 x 5 stage with a supply of 8 rows, changed where `changes` says.
 std::string LevelRow(std::map<std::string, std::string> changes) {
     std::map<std::string, std::string> v = {
-        {"Stage", "1"}, {"X", "5"},     {"Y", "5"},     {"YMax", "8"},     {"Gem", "3"},      {"GemMax", "5"},
-        {"GemPct", "0"}, {"Mine", "0"}, {"MineMax", "2"}, {"MinePct", "0"}, {"MineDamage", "1"}, {"BadCheck", "1"},
-        {"Click", "20"}, {"Score", "0"}, {"Star1", "100"}, {"Star2", "200"}, {"Star3", "300"}, {"RewardId", "1"},
-        {"DropItemId", "1"}, {"StartOpen", "0"}, {"RecommendWaitSec", "5"}};
+        {"Stage", "1"},           {"X", "5"},        {"Y", "5"},        {"YMax", "8"},       {"Gem", "3"},
+        {"GemMax", "5"},          {"GemPct", "0"},   {"Mine", "0"},     {"MineMax", "2"},    {"MinePct", "0"},
+        {"MineDamage", "1"},      {"BadCheck", "1"}, {"Click", "20"},   {"Score", "0"},      {"Star1", "100"},
+        {"Star2", "200"},         {"Star3", "300"},  {"RewardId", "1"}, {"DropItemId", "1"}, {"StartOpen", "0"},
+        {"RecommendWaitSec", "5"}};
     for (auto& [k, value] : changes)
         v.at(k) = value;
     std::string row;
@@ -76,8 +82,14 @@ std::map<std::string, std::string> BaseTables() {
                                 "1,20,2,100,money,gold,10,50,,,,,,,,,,,,,,,,\n"},
         {"RewardTbl.csv", rewardHeader + "1,money,gold,10,item,hline,1,money,gold,30\n"},
         {"LevelTbl.csv", LevelHeader() + "// a comment line, so stage 1 is row 3\n" + LevelRow({}) +
-                             LevelRow({{"Stage", "2"}, {"X", "6"}, {"Y", "6"}, {"YMax", "0"}, {"GemMax", "0"},
-                                       {"MineMax", "0"}, {"GemPct", "0.1"}, {"MinePct", "0.05"}})},
+                             LevelRow({{"Stage", "2"},
+                                       {"X", "6"},
+                                       {"Y", "6"},
+                                       {"YMax", "0"},
+                                       {"GemMax", "0"},
+                                       {"MineMax", "0"},
+                                       {"GemPct", "0.1"},
+                                       {"MinePct", "0.05"}})},
         {"BriefingTbl.csv", "Stage,ImageKey,TextKey\n1,tip,brief.1\n"},
         {"BlockerTbl.csv", "ID,Life,MoveDistance,MoveTurn\n1,1,0,0\n"},
         {"StageBlockerTbl.csv", Groups("Stage", kBlockerNames, 0, 4, 3) + "2,1,1:0,0:0,,,,,,,,,,,,\n"},
@@ -85,12 +97,14 @@ std::map<std::string, std::string> BaseTables() {
         {"StageTutorialTbl.csv",
          "Stage,FocusPos,HighLightSize,RoundMask,OpenCell,ClickCell,IdenticalCellClick,SubMarker,TutorialItem,"
          "NextButton,Text\n1,,All,,,0:0,true,,,,tut.1\n1,0:-500,120:120,Circle,,,,,check,,\n"},
-        {"ShopTbl.csv", "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
-                        "1,item,item,hline,shop.a,1,4,gold,400,0\n"},
+        {"ShopTbl.csv",
+         "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
+         "1,item,item,hline,shop.a,1,4,gold,400,0\n"},
         {"ClickCountSaleTbl.csv", "BuyTime,Type,Value,Count,Price\n0,utility,clickcount,5,200\n"},
         {"StageShopTbl.csv", "GoodsID,Type,Value,Count,GoldPrice,BuyTimes,GroupId\n1,item,hline,1,200,0,1\n"},
-        {"QuestTbl.csv", "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
-                         "1,stageclear,1,2,money,gold,100,true,true,g_1,a_1\n"},
+        {"QuestTbl.csv",
+         "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
+         "1,stageclear,1,2,money,gold,100,true,true,g_1,a_1\n"},
     };
 }
 
@@ -104,8 +118,9 @@ class ValidateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousData_ = engine::Resources::DataFolder();
-        folder_ = fs::temp_directory_path() /
-                  ("deepfold-validate-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Other build folders may run these tests at the same time.
+        folder_ = fs::temp_directory_path() / ("deepfold-validate-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
     }
     void TearDown() override {
@@ -114,7 +129,7 @@ protected:
     }
 
     // The base tables with `changes` in place of some files (an empty text removes the file).
-    Result ValidateWith(const std::map<std::string, std::string>& changes) {
+    void WriteTables(const std::map<std::string, std::string>& changes) {
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "tables");
         auto files = BaseTables();
@@ -124,6 +139,10 @@ protected:
             if (!text.empty())
                 std::ofstream(folder_ / "tables" / name, std::ios::binary) << text;
         }
+    }
+
+    Result ValidateWith(const std::map<std::string, std::string>& changes) {
+        WriteTables(changes);
         return Validate({"--data", folder_.string()});
     }
 
@@ -171,54 +190,73 @@ TEST_F(ValidateTest, UnknownArgumentIsRefused) {
 
 // Words and numbers that do not convert, each named with its column and text on its own line.
 TEST_F(ValidateTest, CellsThatDoNotConvert) {
-    const std::string tutorialHeader = BaseTables()["StageTutorialTbl.csv"].substr(0, BaseTables()["StageTutorialTbl.csv"].find('\n') + 1);
+    const std::string tutorialHeader =
+        BaseTables()["StageTutorialTbl.csv"].substr(0, BaseTables()["StageTutorialTbl.csv"].find('\n') + 1);
     const std::vector<Case> cases = {
-        {"goods word", {{"ItemDropTbl.csv", Groups("ItemDropId,DropPct,MaxDropCount,RatioSum", kDropNames, 0, 4, 4) +
-                                                "1,20,2,100,itme,gold,10,50,,,,,,,,,,,,,,,,\n"}},
+        {"goods word",
+         {{"ItemDropTbl.csv", Groups("ItemDropId,DropPct,MaxDropCount,RatioSum", kDropNames, 0, 4, 4) +
+                                  "1,20,2,100,itme,gold,10,50,,,,,,,,,,,,,,,,\n"}},
          "ItemDropTbl: row 2: Type00 \"itme\" is not a goods word\n"},
         {"id word of a known goods type",
-         {{"RewardTbl.csv", "RewardId,S1Type,S1Value,S1Count,S2Type,S2Value,S2Count,S3Type,S3Value,S3Count\n"
-                            "1,money,gold,10,item,hlin,1,money,,30\n"}},
+         {{"RewardTbl.csv",
+           "RewardId,S1Type,S1Value,S1Count,S2Type,S2Value,S2Count,S3Type,S3Value,S3Count\n"
+           "1,money,gold,10,item,hlin,1,money,,30\n"}},
          "RewardTbl: row 2: S2Value \"hlin\" is not an item word\nRewardTbl: row 2: S3Value is empty\n"},
-        {"whole number", {{"LevelTbl.csv", LevelHeader() + LevelRow({{"Click", "2O"}}) + LevelRow({{"Stage", "2"}, {"Star3", "99999999999"}})}},
+        {"whole number",
+         {{"LevelTbl.csv",
+           LevelHeader() + LevelRow({{"Click", "2O"}}) + LevelRow({{"Stage", "2"}, {"Star3", "99999999999"}})}},
          "LevelTbl: row 2: Click \"2O\" is not a 32-bit whole number\n"
          "LevelTbl: row 2: Click 0: the stage has no click to play\n"
          "LevelTbl: row 3: Star3 \"99999999999\" is not a 32-bit whole number\n"
          "LevelTbl: row 3: Star1 100, Star2 200, Star3 0 do not rise\n"},
-        {"fraction", {{"LevelTbl.csv", LevelHeader() + LevelRow({}) + LevelRow({{"Stage", "2"}, {"YMax", "0"}, {"GemPct", "ten"}, {"MinePct", "12"}})}},
+        {"fraction",
+         {{"LevelTbl.csv", LevelHeader() + LevelRow({}) +
+                               LevelRow({{"Stage", "2"}, {"YMax", "0"}, {"GemPct", "ten"}, {"MinePct", "12"}})}},
          "LevelTbl: row 3: GemPct \"ten\" is not a number such as 0.12\n"
          "LevelTbl: row 3: MinePct \"12\" is not a fraction from 0 to 1 (0.12 makes 12 in 100 cells)\n"},
-        {"flag", {{"LanguageTbl.csv", "Code,Language,EnumString,Enable\n1,English,English,1\n2,Korean,Korean,TRUE\n"}},
+        {"flag",
+         {{"LanguageTbl.csv", "Code,Language,EnumString,Enable\n1,English,English,1\n2,Korean,Korean,TRUE\n"}},
          "LanguageTbl: row 2: Enable \"1\" is neither true nor false\n"},
-        {"pair", {{"StageBlockerTbl.csv", Groups("Stage", kBlockerNames, 0, 4, 3) + "2,1,2-0,0:0,,,,,,,,,,,,\n"}},
+        {"pair",
+         {{"StageBlockerTbl.csv", Groups("Stage", kBlockerNames, 0, 4, 3) + "2,1,2-0,0:0,,,,,,,,,,,,\n"}},
          "StageBlockerTbl: row 2: Count00 \"2-0\" is not two whole numbers joined by \":\"\n"},
         {"cell and quest words",
          {{"StageInitCellTbl.csv", "Stage,X,Y,CellType\n1,0,0,Gems\n1,1,0,MINE\n"},
-          {"QuestTbl.csv", "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
-                           "1,stagecleared,1,2,money,gold,100,false,true,,\n"}},
+          {"QuestTbl.csv",
+           "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
+           "1,stagecleared,1,2,money,gold,100,false,true,,\n"}},
          "StageInitCellTbl: row 2: CellType \"Gems\" is not Gem or Mine\n"
          "QuestTbl: row 2: Type \"stagecleared\" is not a quest word\n"},
         {"tutorial words and cells",
          {{"StageTutorialTbl.csv", tutorialHeader + "1,,all,circle,1:1/2,,,,flag,,\n1,,All,,,9:0,,,,,\n"}},
-         "StageTutorialTbl: row 2: HighLightSize \"all\" is not None, All or two numbers joined by \":\" (letter case matters)\n"
+         "StageTutorialTbl: row 2: HighLightSize \"all\" is not None, All or two numbers joined by \":\" (letter case "
+         "matters)\n"
          "StageTutorialTbl: row 2: RoundMask \"circle\" is not Circle or Quad (letter case matters)\n"
          "StageTutorialTbl: row 2: OpenCell \"1:1/2\" has a part \"2\" that is not two whole numbers joined by \":\"\n"
          "StageTutorialTbl: row 2: TutorialItem \"flag\" is not an item word\n"
-         "StageTutorialTbl: row 3: ClickCell 9:0 is off stage 1's board of 5 by 5 (leave ClickCell empty for no guide finger)\n"},
+         "StageTutorialTbl: row 3: ClickCell 9:0 is off stage 1's board of 5 by 5 (leave ClickCell empty for no guide "
+         "finger)\n"},
     };
     ExpectProblems(cases);
 }
 
 TEST_F(ValidateTest, BoardsThatCannotBeBuilt) {
     const std::string levels = LevelHeader() + "// a comment line, so stage 1 is row 3\n";
-    const std::string stage2 = LevelRow({{"Stage", "2"}, {"X", "6"}, {"Y", "6"}, {"YMax", "0"}, {"GemMax", "0"},
-                                         {"MineMax", "0"}, {"GemPct", "0.1"}, {"MinePct", "0.05"}});
+    const std::string stage2 = LevelRow({{"Stage", "2"},
+                                         {"X", "6"},
+                                         {"Y", "6"},
+                                         {"YMax", "0"},
+                                         {"GemMax", "0"},
+                                         {"MineMax", "0"},
+                                         {"GemPct", "0.1"},
+                                         {"MinePct", "0.05"}});
     const auto stage1 = [&](std::map<std::string, std::string> changes) {
         return std::map<std::string, std::string>{{"LevelTbl.csv", levels + LevelRow(std::move(changes)) + stage2}};
     };
     const std::vector<Case> cases = {
         {"no column", stage1({{"X", "0"}}), "LevelTbl: row 3: X 0: a board needs at least one column\n"},
-        {"wider than the screen", stage1({{"X", "10"}}), "LevelTbl: row 3: X 10: wider than the 9 columns a screen takes\n"},
+        {"wider than the screen", stage1({{"X", "10"}}),
+         "LevelTbl: row 3: X 10: wider than the 9 columns a screen takes\n"},
         {"fewer prepared rows than shown", stage1({{"YMax", "4"}}),
          "LevelTbl: row 3: YMax 4 is below the 5 rows shown: the top rows start empty\n"},
         // 5 columns x rows 1..7 (row 0 holds the start cells) = 35 slots for 39 gems and 1 mine.
@@ -237,8 +275,8 @@ TEST_F(ValidateTest, BoardsThatCannotBeBuilt) {
          "LevelTbl: row 3: no goal (Gem, Mine and Score are all 0): the first turn wins the stage\n"
          "LevelTbl: row 3: Star1 100, Star2 50, Star3 300 do not rise\n"},
         {"endless rates above 1",
-         {{"LevelTbl.csv", levels + LevelRow({}) +
-                               LevelRow({{"Stage", "2"}, {"YMax", "0"}, {"GemPct", "0.6"}, {"MinePct", "0.5"}})}},
+         {{"LevelTbl.csv",
+           levels + LevelRow({}) + LevelRow({{"Stage", "2"}, {"YMax", "0"}, {"GemPct", "0.6"}, {"MinePct", "0.5"}})}},
          "LevelTbl: row 4: GemPct and MinePct add up to more than 1\n"},
         {"start cells outside the supply or taken",
          {{"StageInitCellTbl.csv", "Stage,X,Y,CellType\n1,0,0,Gem\n1,5,0,Gem\n1,0,0,Mine\n2,2,6,Mine\n2,2,5,Mine\n"}},
@@ -249,7 +287,8 @@ TEST_F(ValidateTest, BoardsThatCannotBeBuilt) {
          {{"LevelTbl.csv", levels + LevelRow({}) + stage2 + LevelRow({{"Stage", "5"}})}},
          "LevelTbl: stages 3 to 4 are missing between 1 and 5\n"},
         {"a huge last stage is one line, not millions",
-         {{"LevelTbl.csv", levels + LevelRow({}) + stage2 + LevelRow({{"Stage", "2147483647"}, {"YMax", "2147483647"}})}},
+         {{"LevelTbl.csv",
+           levels + LevelRow({}) + stage2 + LevelRow({{"Stage", "2147483647"}, {"YMax", "2147483647"}})}},
          "LevelTbl: stages 3 to 2147483646 are missing between 1 and 2147483647\n"},
         {"rows that name a stage LevelTbl lacks",
          {{"BriefingTbl.csv", "Stage,ImageKey,TextKey\n1,tip,brief.1\n3,tip,\n"},
@@ -263,7 +302,8 @@ TEST_F(ValidateTest, BoardsThatCannotBeBuilt) {
 TEST_F(ValidateTest, ReferencesAndTexts) {
     const std::string levels = BaseTables()["LevelTbl.csv"];
     const std::vector<Case> cases = {
-        {"reward and drop ids", {{"LevelTbl.csv", levels + LevelRow({{"Stage", "3"}, {"RewardId", "7"}, {"DropItemId", "9"}})}},
+        {"reward and drop ids",
+         {{"LevelTbl.csv", levels + LevelRow({{"Stage", "3"}, {"RewardId", "7"}, {"DropItemId", "9"}})}},
          "LevelTbl: row 5: RewardId 7 is not in RewardTbl\nLevelTbl: row 5: DropItemId 9 is not in ItemDropTbl\n"},
         {"monster kinds and empty slots",
          {{"StageBlockerTbl.csv", Groups("Stage", kBlockerNames, 0, 4, 3) + "2,1,,0:0,4,1:0,0:0,,,,,,,,,\n"
@@ -284,7 +324,8 @@ TEST_F(ValidateTest, LanguagesAndDuplicateKeys) {
     const std::string languages = "Code,Language,EnumString,Enable\n";
     const std::vector<Case> cases = {
         // The text table stops at the first key whose language has no slot, so later keys go too.
-        {"codes not numbered 1 to N", {{"LanguageTbl.csv", languages + "1,English,English,true\n3,Korean,Korean,true\n"}},
+        {"codes not numbered 1 to N",
+         {{"LanguageTbl.csv", languages + "1,English,English,true\n3,Korean,Korean,true\n"}},
          "LanguageTbl: row 3: Code 3 is beyond 2: codes run from 1 to the number of languages\n"
          "StageTutorialTbl: row 2: Text \"tut.1\" is not a key of TextTbl\n"
          "ShopTbl: row 2: Name \"shop.a\" is not a key of TextTbl\n"},
@@ -293,13 +334,15 @@ TEST_F(ValidateTest, LanguagesAndDuplicateKeys) {
           {"TextTbl.tsv", "KeyString\tEnglish\tKorean \nbrief.1\tGo\tGo-ko\ntut.1\tTap\tTap-ko\nshop.a\tA\tA-ko\n"}},
          "LanguageTbl: row 3: Code 1 again (first on row 2)\n"
          "LanguageTbl: row 3: TextTbl has no column \"Korean\": every text of this language is empty\n"},
-        {"an EnumString twice", {{"LanguageTbl.csv", languages + "1,English,English,true\n2,Anglais,English,true\n"}},
+        {"an EnumString twice",
+         {{"LanguageTbl.csv", languages + "1,English,English,true\n2,Anglais,English,true\n"}},
          "LanguageTbl: row 3: EnumString \"English\" again (first on row 2): this language gets no texts\n"},
         {"keys that lookups never reach",
          {{"RewardTbl.csv", BaseTables()["RewardTbl.csv"] + "1,money,gold,99,,,,,,\n"},
           {"TextTbl.tsv", BaseTables()["TextTbl.tsv"] + "tut.1\tTap again\t\n"},
           {"StageShopTbl.csv", BaseTables()["StageShopTbl.csv"] + "2,Item,HLine,1,300,0,1\n2,item,hline,1,300,1,1\n"},
-          {"QuestTbl.csv", BaseTables()["QuestTbl.csv"] + "1,StageClear,2,5,,,,false,false,,\n1,stagehighscore,1,9,,,,,,,\n"}},
+          {"QuestTbl.csv",
+           BaseTables()["QuestTbl.csv"] + "1,StageClear,2,5,,,,false,false,,\n1,stagehighscore,1,9,,,,,,,\n"}},
          "TextTbl: row 5: KeyString \"tut.1\" again (first on row 3)\n"
          "RewardTbl: row 3: RewardId \"1\" again (first on row 2)\n"
          "StageShopTbl: row 3: Type, Value, BuyTimes \"Item, HLine, 0\" again (first on row 2)\n"
@@ -312,20 +355,24 @@ TEST_F(ValidateTest, EconomyRows) {
     const std::string sale = "BuyTime,Type,Value,Count,Price\n";
     const std::vector<Case> cases = {
         {"sale rows that fall back, and a first offer without clicks",
-         {{"ClickCountSaleTbl.csv", sale + "0,item,minescope,1,50\n1,utility,clickcount,3,200\n0,utility,clickcount,5,200\n"}},
+         {{"ClickCountSaleTbl.csv",
+           sale + "0,item,minescope,1,50\n1,utility,clickcount,3,200\n0,utility,clickcount,5,200\n"}},
          "ClickCountSaleTbl: no utility clickcount row with BuyTime 0: the first offer holds no clicks\n"
          "ClickCountSaleTbl: row 4: BuyTime 0 after BuyTime 1 on row 3: the offer stops at the first row above the "
          "purchases made, so BuyTime must not fall\n"},
         {"drop weights past RatioSum",
-         {{"ItemDropTbl.csv", Groups("ItemDropId,DropPct,MaxDropCount,RatioSum", kDropNames, 0, 4, 4) +
-                                  "1,20,2,40,money,gold,10,50,,,,,,,,,,,,,,,,\n2,20,2,0,money,gold,10,50,,,,,,,,,,,,,,,,\n"}},
+         {{"ItemDropTbl.csv",
+           Groups("ItemDropId,DropPct,MaxDropCount,RatioSum", kDropNames, 0, 4, 4) +
+               "1,20,2,40,money,gold,10,50,,,,,,,,,,,,,,,,\n2,20,2,0,money,gold,10,50,,,,,,,,,,,,,,,,\n"}},
          "ItemDropTbl: row 2: the weights add up to 50, above RatioSum 40: the weight past 40 never drops\n"
          "ItemDropTbl: row 3: RatioSum 0: nothing is ever dropped\n"},
         {"shop goods that cannot be bought, an achievement without ids",
-         {{"ShopTbl.csv", "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
-                          "1,item,item,hline,shop.a,1,4,,400,0\n2,item,item,hline,shop.a,1,4,ruby,400,0\n"},
-          {"QuestTbl.csv", "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
-                           "1,stageclear,1,2,money,gold,100,true,true,,a_1\n"}},
+         {{"ShopTbl.csv",
+           "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
+           "1,item,item,hline,shop.a,1,4,,400,0\n2,item,item,hline,shop.a,1,4,ruby,400,0\n"},
+          {"QuestTbl.csv",
+           "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
+           "1,stageclear,1,2,money,gold,100,true,true,,a_1\n"}},
          "ShopTbl: row 2: MoneyType is empty\n"
          "ShopTbl: row 3: MoneyType \"ruby\" is not a money word\n"
          "QuestTbl: row 2: Achieve is true but Google is empty: the achievement has no id\n"},
@@ -338,25 +385,49 @@ TEST_F(ValidateTest, BrokenFiles) {
     const std::string hugeCell(1 << 20, 'x');
     const std::vector<Case> cases = {
         {"missing file", {{"BriefingTbl.csv", ""}}, "BriefingTbl: missing\n"},
-        {"header only", {{"BriefingTbl.csv", "Stage,ImageKey,TextKey\n"}},
+        {"header only",
+         {{"BriefingTbl.csv", "Stage,ImageKey,TextKey\n"}},
          "BriefingTbl: row 1: no rows under the header: the game loads nothing from it\n"},
-        {"no header", {{"BriefingTbl.csv", "// just a note\n\n"}},
+        {"no header",
+         {{"BriefingTbl.csv", "// just a note\n\n"}},
          "BriefingTbl: no header row: the file holds nothing but comments and empty lines\n"},
-        {"a column with a blank after its name", {{"BriefingTbl.csv", "Stage,ImageKey,TextKey \n1,tip,brief.1\n"}},
+        {"a column with a blank after its name",
+         {{"BriefingTbl.csv", "Stage,ImageKey,TextKey \n1,tip,brief.1\n"}},
          "BriefingTbl: row 1: no column \"TextKey\" (the header's \"TextKey \" has blanks around it)\n"},
-        {"CR-only line ends", {{"BriefingTbl.csv", "Stage,ImageKey,TextKey\r1,tip,brief.1\r"}},
+        {"CR-only line ends",
+         {{"BriefingTbl.csv", "Stage,ImageKey,TextKey\r1,tip,brief.1\r"}},
          "BriefingTbl: row 1: a lone CR ends no line: save the file with LF or CR LF line ends (first such line)\n"
          "BriefingTbl: row 1: no rows under the header: the game loads nothing from it\n"},
-        {"binary garbage", {{"BriefingTbl.csv", std::string("\0\xff\xfe\x01,\x80\n\x7f\xc3(", 10)}},
+        {"binary garbage",
+         {{"BriefingTbl.csv", std::string("\0\xff\xfe\x01,\x80\n\x7f\xc3(", 10)}},
          "BriefingTbl: row 1: not UTF-8 text: binary data, or saved in another encoding (first such line)\n"
          "BriefingTbl: row 1: no column \"Stage\"\n"
          "BriefingTbl: row 1: no column \"ImageKey\"\n"
          "BriefingTbl: row 1: no column \"TextKey\"\n"},
-        {"a 1 MB line", {{"BlockerTbl.csv", "ID,Life,MoveDistance,MoveTurn\n1," + hugeCell + ",0,0\n"}},
+        {"a 1 MB line",
+         {{"BlockerTbl.csv", "ID,Life,MoveDistance,MoveTurn\n1," + hugeCell + ",0,0\n"}},
          "BlockerTbl: row 2: Life \"" + hugeCell.substr(0, 40) + "...\" is not a 32-bit whole number\n"},
-        {"a comma inside a text", {{"ShopTbl.csv", "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
-                                                   "1,item,item,hline,shop.a,1,4,gold,400,0,big, sale\n"}},
+        {"a comma inside a text",
+         {{"ShopTbl.csv",
+           "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
+           "1,item,item,hline,shop.a,1,4,gold,400,0,big, sale\n"}},
          "ShopTbl: row 2: more cells than the header's 10: a comma or tab inside a cell splits it\n"},
     };
     ExpectProblems(cases);
+}
+
+// Clean tables are not enough: whatever the game still complains about while loading is a problem.
+TEST_F(ValidateTest, TheGamesOwnComplaintsAreProblemsToo) {
+    WriteTables({});
+    engine::Resources::SetDataFolder(folder_);
+    const cli::LoadedTables loaded = cli::LoadTables();
+    std::vector<std::string> log = loaded.log;
+    log.push_back("[01-02 03:04:05.006][Err!] Error: part 2 is not a whole number, Convert To IntTwo string: 3:x\n");
+    log.push_back("[01-02 03:04:05.007][Impt] file:Extra, lines:0, success\n");
+    log.push_back("LoadFromCsvReader(..., Extra");
+    std::ostringstream out;
+    cli::ValidateData(*loaded.tables, log).Print(out);
+    EXPECT_EQ(out.str(),
+              "loading: Error: part 2 is not a whole number, Convert To IntTwo string: 3:x\n"
+              "loading: LoadFromCsvReader(..., Extra\n");
 }

@@ -1,6 +1,7 @@
 #include "app/cli/validate/CellChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "app/cli/validate/Utf8.h"
@@ -13,7 +14,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -121,7 +123,8 @@ void CellChecks::CheckRow(const TableFile& file, const TableFile::Row& row) {
             continue;
         }
         if (std::string fault = CellFault(file, row, column, cell); !fault.empty())
-            problems_.Add(file, row.line, TextFormat::Format("{0} {1} {2}", column.name, ProblemList::Quote(cell), fault));
+            problems_.Add(file, row.line,
+                          TextFormat::Format("{0} {1} {2}", column.name, ProblemList::Quote(cell), fault));
     }
 }
 
@@ -141,20 +144,16 @@ std::string CellChecks::CellFault(const TableFile& file, const TableFile::Row& r
         return read ? "" : what;
     };
     switch (column.kind) {
-        case CellKind::Text:
-            return "";
-        case CellKind::TextKey:
-            return TextKeyFault(cell);
+        case CellKind::Text: return "";
+        case CellKind::TextKey: return TextKeyFault(cell);
         case CellKind::Int:
             return probe_.Silent([&] { CsvReader::ToInt32(cell); }) ? "" : "is not a 32-bit whole number";
         case CellKind::Float:
             return probe_.Silent([&] { CsvReader::ToSingle(cell); }) ? "" : "is not a number such as 0.12";
         case CellKind::Bool:
             return probe_.Silent([&] { CsvReader::ToBoolean(cell); }) ? "" : "is neither true nor false";
-        case CellKind::IntPair:
-            return readsIntPair(cell) ? "" : "is not two whole numbers joined by \":\"";
-        case CellKind::FloatPair:
-            return floatPairFault("is not two numbers joined by \":\"");
+        case CellKind::IntPair: return readsIntPair(cell) ? "" : "is not two whole numbers joined by \":\"";
+        case CellKind::FloatPair: return floatPairFault("is not two numbers joined by \":\"");
         case CellKind::HighLight:
             if (cell == "None" || cell == "All")
                 return "";
@@ -237,9 +236,9 @@ void CellChecks::CheckDuplicates(const TableFile& file) {
         std::string names;
         for (const auto& name : schema.uniqueColumns)
             names += (names.empty() ? "" : ", ") + name;
-        problems_.Add(file, row.line,
-                      TextFormat::Format("{0} {1} again (first on row {2})", names,
-                                         ProblemList::Quote(shown), it->second));
+        problems_.Add(
+            file, row.line,
+            TextFormat::Format("{0} {1} again (first on row {2})", names, ProblemList::Quote(shown), it->second));
     }
 }
 

@@ -16,12 +16,16 @@ namespace {
 
 using Fmt = TextFormat;
 
-bool Inside(IntTwo cell, int columns, int rows) { return cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < rows; }
+bool Inside(IntTwo cell, int columns, int rows) {
+    return cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < rows;
+}
 
 int RowsShown(const StageLevelData& level) { return std::min(level.y, kMaxRowsShown); }
 
 // A board whose size is already reported gives no sense to positions on it.
-bool Buildable(const StageLevelData& level) { return level.x > 0 && level.x <= kMaxColumns && level.y > 0 && level.yMax >= 0; }
+bool Buildable(const StageLevelData& level) {
+    return level.x > 0 && level.x <= kMaxColumns && level.y > 0 && level.yMax >= 0;
+}
 
 // The cells of an "x:y" or "x:y/x:y" cell that read as pairs.
 std::vector<IntTwo> Pairs(std::string_view text) {
@@ -43,10 +47,14 @@ std::vector<IntTwo> Pairs(std::string_view text) {
 
 void ContentChecks::Check(const TableFile& file) {
     static const std::map<std::string_view, void (ContentChecks::*)(const TableFile&)> checks = {
-        {"LanguageTbl", &ContentChecks::Languages},        {"ItemDropTbl", &ContentChecks::Drops},
-        {"LevelTbl", &ContentChecks::Levels},              {"StageBlockerTbl", &ContentChecks::StageBlockers},
-        {"StageInitCellTbl", &ContentChecks::InitCells},   {"StageTutorialTbl", &ContentChecks::Tutorials},
-        {"ClickCountSaleTbl", &ContentChecks::Sale},       {"QuestTbl", &ContentChecks::Quests},
+        {"LanguageTbl", &ContentChecks::Languages},
+        {"ItemDropTbl", &ContentChecks::Drops},
+        {"LevelTbl", &ContentChecks::Levels},
+        {"StageBlockerTbl", &ContentChecks::StageBlockers},
+        {"StageInitCellTbl", &ContentChecks::InitCells},
+        {"StageTutorialTbl", &ContentChecks::Tutorials},
+        {"ClickCountSaleTbl", &ContentChecks::Sale},
+        {"QuestTbl", &ContentChecks::Quests},
         {"BriefingTbl", &ContentChecks::Briefings},
     };
     if (const auto it = checks.find(file.Name()); it != checks.end() && !file.Rows().empty())
@@ -88,7 +96,8 @@ void ContentChecks::Languages(const TableFile& file) {
     for (const Row* row : languages) {
         const int code = file.Int(*row, "Code");
         if (code > n)
-            problems_.Add(file, row->line, Fmt::Format("Code {0} is beyond {1}: codes run from 1 to the number of languages", code, n));
+            problems_.Add(file, row->line,
+                          Fmt::Format("Code {0} is beyond {1}: codes run from 1 to the number of languages", code, n));
         else if (auto [it, first] = codeLine.emplace(code, row->line); !first)
             problems_.Add(file, row->line, Fmt::Format("Code {0} again (first on row {1})", code, it->second));
 
@@ -96,11 +105,13 @@ void ContentChecks::Languages(const TableFile& file) {
         if (name.empty())
             continue;  // reported as empty
         if (auto [it, first] = nameLine.emplace(name, row->line); !first) {
-            problems_.Add(file, row->line, Fmt::Format("EnumString {0} again (first on row {1}): this language gets no texts",
-                                                       ProblemList::Quote(name), it->second));
+            problems_.Add(file, row->line,
+                          Fmt::Format("EnumString {0} again (first on row {1}): this language gets no texts",
+                                      ProblemList::Quote(name), it->second));
         } else if (texts && texts->HeaderLine() > 0 && texts->Reader().GetColumnIndex(name) < 0) {
-            problems_.Add(file, row->line, Fmt::Format("TextTbl has no column {0}: every text of this language is empty",
-                                                       ProblemList::Quote(name)));
+            problems_.Add(file, row->line,
+                          Fmt::Format("TextTbl has no column {0}: every text of this language is empty",
+                                      ProblemList::Quote(name)));
         }
     }
 }
@@ -112,7 +123,7 @@ void ContentChecks::Drops(const TableFile& file) {
             continue;
         int entries = 0;
         std::int64_t weights = 0;
-        for (int n = 0; n < 5; ++n) {
+        for (int n = 0; n < 5; ++n) {  // Type00 … Type04
             if (words.ConvStringToGoodsType(file.Cell(row, Fmt::Format("Type{0:D2}", n))) == GoodsType::GT_None)
                 continue;
             ++entries;
@@ -122,8 +133,9 @@ void ContentChecks::Drops(const TableFile& file) {
         if (entries > 0 && ratioSum <= 0)
             problems_.Add(file, row.line, Fmt::Format("RatioSum {0}: nothing is ever dropped", ratioSum));
         else if (weights > ratioSum)
-            problems_.Add(file, row.line, Fmt::Format("the weights add up to {0}, above RatioSum {1}: the weight past {1} never drops",
-                                                      weights, ratioSum));
+            problems_.Add(file, row.line,
+                          Fmt::Format("the weights add up to {0}, above RatioSum {1}: the weight past {1} never drops",
+                                      weights, ratioSum));
     }
 }
 
@@ -143,8 +155,9 @@ void ContentChecks::Levels(const TableFile& file) {
         const int stage = file.Int(row, "Stage");
         seen.insert(stage);
         if (stage < 1 || stage > last)
-            problems_.Add(file, row.line, Fmt::Format("Stage {0} is outside 1 to {1}, the last row's stage: the map never offers it",
-                                                      stage, last));
+            problems_.Add(file, row.line,
+                          Fmt::Format("Stage {0} is outside 1 to {1}, the last row's stage: the map never offers it",
+                                      stage, last));
         Board(file, row);
         const int rewardId = file.Int(row, "RewardId");
         if (rewardId != 0 && !tables_.StageClearRewardTbl().GetStageRewardData(rewardId))
@@ -159,10 +172,10 @@ void ContentChecks::Levels(const TableFile& file) {
     for (auto it = seen.lower_bound(1);; ++it) {
         const std::int64_t next = (it == seen.end() || *it > last) ? std::int64_t{last} + 1 : *it;
         if (next > expected) {
-            problems_.Add(file, 0, next - 1 == expected
-                                       ? Fmt::Format("stage {0} is missing between 1 and {1}", expected, last)
-                                       : Fmt::Format("stages {0} to {1} are missing between 1 and {2}", expected,
-                                                     next - 1, last));
+            problems_.Add(file, 0,
+                          next - 1 == expected ? Fmt::Format("stage {0} is missing between 1 and {1}", expected, last)
+                                               : Fmt::Format("stages {0} to {1} are missing between 1 and {2}",
+                                                             expected, next - 1, last));
         }
         if (next > last)
             break;
@@ -247,12 +260,14 @@ void ContentChecks::FixedSupply(const TableFile& file, const Row& row, const Sta
     if (toPlace > room && randomRows > 0) {
         const std::string rows = randomRows == 1 ? Fmt::Format("row {0} has", yLow)
                                                  : Fmt::Format("rows {0} to {1} have", yLow, level.yMax - 1);
-        add(Fmt::Format("{0} room for {1} cells but {2} gems and mines are still to place after the start cells: "
+        add(
+            Fmt::Format("{0} room for {1} cells but {2} gems and mines are still to place after the start cells: "
                         "the board would never finish placing them",
                         rows, room, toPlace));
     } else if (toPlace > room) {
-        add(Fmt::Format("the start cells reach row {0} of YMax {1}: no row is left for the {2} gems and mines still to place",
-                        yLow - 1, level.yMax, toPlace));
+        add(Fmt::Format(
+            "the start cells reach row {0} of YMax {1}: no row is left for the {2} gems and mines still to place",
+            yLow - 1, level.yMax, toPlace));
     }
 
     const int gemsHeld = std::max(level.gemMax, gems);
@@ -268,16 +283,17 @@ void ContentChecks::StageBlockers(const TableFile& file) {
         if (!row.read)
             continue;
         StageOf(file, row);
-        for (int n = 0; n < 5; ++n) {
+        for (int n = 0; n < StageBlockerData::columnCount_; ++n) {
             const std::string idColumn = Fmt::Format("BlockerID{0:D2}", n);
             const int id = file.Int(row, idColumn);
             if (id == 0) {
                 // The loader stops at the first empty id; anything after it is never read.
-                for (int later = n + 1; later < 5; ++later) {
+                for (int later = n + 1; later < StageBlockerData::columnCount_; ++later) {
                     const std::string laterId = Fmt::Format("BlockerID{0:D2}", later);
                     if (!file.Cell(row, laterId).empty()) {
-                        problems_.Add(file, row.line, Fmt::Format("{0} is ignored: the row's monsters end at the empty {1}",
-                                                                  laterId, idColumn));
+                        problems_.Add(
+                            file, row.line,
+                            Fmt::Format("{0} is ignored: the row's monsters end at the empty {1}", laterId, idColumn));
                         break;
                     }
                 }
@@ -289,8 +305,9 @@ void ContentChecks::StageBlockers(const TableFile& file) {
             const std::string& count = file.Cell(row, countColumn);
             IntTwo slots;
             if (count.empty() || (CsvReader::ToIntN(count, slots) && slots.x <= 0))
-                problems_.Add(file, row.line, Fmt::Format("{0} gives monster {1} no slot: write slots:returns, such as 2:0",
-                                                          countColumn, id));
+                problems_.Add(
+                    file, row.line,
+                    Fmt::Format("{0} gives monster {1} no slot: write slots:returns, such as 2:0", countColumn, id));
         }
     }
 }
@@ -301,15 +318,16 @@ void ContentChecks::InitCells(const TableFile& file) {
         if (!row.read)
             continue;
         const StageLevelData* level = StageOf(file, row);
-        if (!level || !Buildable(*level) || StringToIdManager::ConvStringToCellType(file.Cell(row, "CellType")) == CellType::CT_EMPTY)
+        if (!level || !Buildable(*level) ||
+            StringToIdManager::ConvStringToCellType(file.Cell(row, "CellType")) == CellType::CT_EMPTY)
             continue;
         const IntTwo cell{file.Int(row, "X"), file.Int(row, "Y")};
         const bool fixed = level->yMax != 0;
         const int rows = fixed ? level->yMax : level->y;
         if (!Inside(cell, level->x, rows)) {
             problems_.Add(file, row.line,
-                          Fmt::Format("cell {0}:{1} is outside stage {2}'s {3} columns by {4} rows ({5})", cell.x, cell.y,
-                                      level->level, level->x, rows, fixed ? "YMax" : "Y"));
+                          Fmt::Format("cell {0}:{1} is outside stage {2}'s {3} columns by {4} rows ({5})", cell.x,
+                                      cell.y, level->level, level->x, rows, fixed ? "YMax" : "Y"));
             continue;
         }
         if (auto [it, first] = firstLine.emplace(std::tuple{level->level, cell.x, cell.y}, row.line); !first)
@@ -349,13 +367,15 @@ void ContentChecks::Sale(const TableFile& file) {
         const int buyTime = file.Int(row, "BuyTime");
         firstOffer = firstOffer && buyTime <= 0;
         if (previous && buyTime < file.Int(*previous, "BuyTime"))
-            problems_.Add(file, row.line,
-                          Fmt::Format("BuyTime {0} after BuyTime {1} on row {2}: the offer stops at the first row above "
-                                      "the purchases made, so BuyTime must not fall",
-                                      buyTime, file.Int(*previous, "BuyTime"), previous->line));
+            problems_.Add(
+                file, row.line,
+                Fmt::Format("BuyTime {0} after BuyTime {1} on row {2}: the offer stops at the first row above "
+                            "the purchases made, so BuyTime must not fall",
+                            buyTime, file.Int(*previous, "BuyTime"), previous->line));
         const GoodsType gt = words.ConvStringToGoodsType(file.Cell(row, "Type"));
         if (firstOffer && gt == GoodsType::GT_Utility &&
-            words.ConvStringToIdValue(gt, file.Cell(row, "Value")) == static_cast<int>(UtilityID::Utility_ID_ClickCount))
+            words.ConvStringToIdValue(gt, file.Cell(row, "Value")) ==
+                static_cast<int>(UtilityID::Utility_ID_ClickCount))
             firstOfferHasClicks = true;
         previous = &row;
     }
@@ -369,7 +389,8 @@ void ContentChecks::Quests(const TableFile& file) {
             continue;
         for (const char* column : {"Google", "Apple"}) {
             if (file.Cell(row, column).empty())
-                problems_.Add(file, row.line, Fmt::Format("Achieve is true but {0} is empty: the achievement has no id", column));
+                problems_.Add(file, row.line,
+                              Fmt::Format("Achieve is true but {0} is empty: the achievement has no id", column));
         }
     }
 }

@@ -35,9 +35,7 @@ std::string ProblemList::Quote(std::string_view text) {
     return q + "\"";
 }
 
-void ProblemList::AddGeneral(std::string_view what) {
-    problems_.push_back({1 << 30, 0, std::string(what)});
-}
+void ProblemList::AddGeneral(std::string_view what) { problems_.push_back({1 << 30, 0, std::string(what)}); }
 
 void ProblemList::Print(std::ostream& out) const {
     std::vector<const Problem*> sorted;

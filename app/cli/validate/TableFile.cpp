@@ -75,8 +75,6 @@ const std::string& TableFile::Cell(const Row& row, std::string_view column) cons
 
 int TableFile::Int(const Row& row, std::string_view column) const { return CsvReader::ToInt32(Cell(row, column)); }
 
-float TableFile::Float(const Row& row, std::string_view column) const {
-    return CsvReader::ToSingle(Cell(row, column));
-}
+float TableFile::Float(const Row& row, std::string_view column) const { return CsvReader::ToSingle(Cell(row, column)); }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "app/cli/validate/TableSchema.h"
 
+#include "tables/StageBlockerData.h"
 #include "util/TextFormat.h"
 
 namespace cli {
@@ -14,8 +15,7 @@ ColumnSpec Goods(std::string idColumn, std::string typeColumn) {
 }
 
 // Column groups that repeat with a number in their names ("Type00" … "Type04", "S1Type" … "S3Type").
-void AddGroups(std::vector<ColumnSpec>& columns, int first, int last,
-               std::vector<ColumnSpec> (*group)(int n)) {
+void AddGroups(std::vector<ColumnSpec>& columns, int first, int last, std::vector<ColumnSpec> (*group)(int n)) {
     for (int n = first; n <= last; ++n) {
         for (auto& c : group(n))
             columns.push_back(std::move(c));
@@ -32,7 +32,8 @@ std::vector<ColumnSpec> DropGroup(int n) {
 
 std::vector<ColumnSpec> RewardGroup(int n) {
     const std::string type = TextFormat::Format("S{0}Type", n);
-    return {{type, K::GoodsType}, Goods(TextFormat::Format("S{0}Value", n), type),
+    return {{type, K::GoodsType},
+            Goods(TextFormat::Format("S{0}Value", n), type),
             {TextFormat::Format("S{0}Count", n), K::Int}};
 }
 
@@ -42,25 +43,30 @@ std::vector<ColumnSpec> BlockerGroup(int n) {
             {TextFormat::Format("Delay{0:D2}", n), K::IntPair}};
 }
 
+TableSchema Table(std::string name, RowRule rule, std::string key, std::vector<std::string> unique,
+                  std::vector<ColumnSpec> columns, CSO cso = CSO::CSO_Default) {
+    return {std::move(name), cso, rule, std::move(key), std::move(unique), std::move(columns)};
+}
+
 std::vector<TableSchema> Build() {
     std::vector<TableSchema> s;
-    s.push_back({"LanguageTbl", CSO::CSO_Default, RowRule::KeyAboveZero, "Code", {},
-                 {{"Code", K::Int}, {"Language", K::Text}, Required("EnumString", K::Text), {"Enable", K::Bool}}});
+    s.push_back(Table("LanguageTbl", RowRule::KeyAboveZero, "Code", {},
+                      {{"Code", K::Int}, {"Language", K::Text}, Required("EnumString", K::Text), {"Enable", K::Bool}}));
     // The language columns of the text table follow the language table; they are checked there.
-    s.push_back({"TextTbl", CSO::CSO_Tab, RowRule::KeyNotEmpty, "KeyString", {"KeyString"},
-                 {{"KeyString", K::Text}}});
+    s.push_back(
+        Table("TextTbl", RowRule::KeyNotEmpty, "KeyString", {"KeyString"}, {{"KeyString", K::Text}}, CSO::CSO_Tab));
 
-    TableSchema drops{"ItemDropTbl", CSO::CSO_Default, RowRule::KeyNotZero, "ItemDropId", {"ItemDropId"},
-                      {{"ItemDropId", K::Int}, {"DropPct", K::Int}, {"MaxDropCount", K::Int}, {"RatioSum", K::Int}}};
+    TableSchema drops =
+        Table("ItemDropTbl", RowRule::KeyNotZero, "ItemDropId", {"ItemDropId"},
+              {{"ItemDropId", K::Int}, {"DropPct", K::Int}, {"MaxDropCount", K::Int}, {"RatioSum", K::Int}});
     AddGroups(drops.columns, 0, 4, DropGroup);
     s.push_back(std::move(drops));
 
-    TableSchema rewards{"RewardTbl", CSO::CSO_Default, RowRule::KeyNotZero, "RewardId", {"RewardId"},
-                        {{"RewardId", K::Int}}};
+    TableSchema rewards = Table("RewardTbl", RowRule::KeyNotZero, "RewardId", {"RewardId"}, {{"RewardId", K::Int}});
     AddGroups(rewards.columns, 1, 3, RewardGroup);
     s.push_back(std::move(rewards));
 
-    TableSchema levels{"LevelTbl", CSO::CSO_Default, RowRule::KeyNotZero, "Stage", {"Stage"}, {{"Stage", K::Int}}};
+    TableSchema levels = Table("LevelTbl", RowRule::KeyNotZero, "Stage", {"Stage"}, {{"Stage", K::Int}});
     for (const char* c : {"X", "Y", "Click"})
         levels.columns.push_back(Required(c, K::Int));
     for (const char* c : {"YMax", "Gem", "GemMax", "Mine", "MineMax", "MineDamage", "BadCheck", "Score", "Star1",
@@ -70,65 +76,66 @@ std::vector<TableSchema> Build() {
     levels.columns.push_back({"MinePct", K::Float});
     s.push_back(std::move(levels));
 
-    s.push_back({"BriefingTbl", CSO::CSO_Default, RowRule::KeyNotZero, "Stage", {"Stage"},
-                 {{"Stage", K::Int}, {"ImageKey", K::Text}, {"TextKey", K::TextKey}}});
-    s.push_back({"BlockerTbl", CSO::CSO_Default, RowRule::KeyNotZero, "ID", {"ID"},
-                 {{"ID", K::Int}, {"Life", K::Int}, {"MoveDistance", K::Int}, {"MoveTurn", K::Int}}});
+    s.push_back(Table("BriefingTbl", RowRule::KeyNotZero, "Stage", {"Stage"},
+                      {{"Stage", K::Int}, {"ImageKey", K::Text}, {"TextKey", K::TextKey}}));
+    s.push_back(Table("BlockerTbl", RowRule::KeyNotZero, "ID", {"ID"},
+                      {{"ID", K::Int}, {"Life", K::Int}, {"MoveDistance", K::Int}, {"MoveTurn", K::Int}}));
 
-    TableSchema stageBlockers{"StageBlockerTbl", CSO::CSO_Default, RowRule::KeyNotZero, "Stage", {"Stage"},
-                              {{"Stage", K::Int}}};
-    AddGroups(stageBlockers.columns, 0, 4, BlockerGroup);
+    TableSchema stageBlockers = Table("StageBlockerTbl", RowRule::KeyNotZero, "Stage", {"Stage"}, {{"Stage", K::Int}});
+    AddGroups(stageBlockers.columns, 0, StageBlockerData::columnCount_ - 1, BlockerGroup);
     s.push_back(std::move(stageBlockers));
 
-    s.push_back({"StageInitCellTbl", CSO::CSO_Default, RowRule::KeyNotZero, "Stage", {},
-                 {{"Stage", K::Int}, {"X", K::Int}, {"Y", K::Int}, Required("CellType", K::CellType)}});
-    s.push_back({"StageTutorialTbl", CSO::CSO_Default, RowRule::KeyNotZero, "Stage", {},
-                 {{"Stage", K::Int},
-                  {"FocusPos", K::FloatPair},
-                  {"HighLightSize", K::HighLight},
-                  {"RoundMask", K::RoundMask},
-                  {"OpenCell", K::OpenCells},
-                  {"ClickCell", K::IntPair},
-                  {"IdenticalCellClick", K::Bool},
-                  {"SubMarker", K::FloatPair},
-                  {"TutorialItem", K::ItemId},
-                  {"NextButton", K::Bool},
-                  {"Text", K::TextKey}}});
-    s.push_back({"ShopTbl", CSO::CSO_Default, RowRule::KeyNotZero, "GoodsID", {"GoodsID"},
-                 {{"GoodsID", K::Int},
-                  {"Category", K::Text},  // Category and salePct: in the table, read by nobody
-                  Required("Type", K::GoodsType),
-                  Goods("Value", "Type"),
-                  Required("Name", K::TextKey),
-                  {"Count", K::Int},
-                  {"IconId", K::Int},
-                  Required("MoneyType", K::MoneyId),
-                  {"Price", K::Int},
-                  {"salePct", K::Text}}});
-    s.push_back({"ClickCountSaleTbl", CSO::CSO_Default, RowRule::KeyIsGoodsWord, "Type", {},
-                 {{"BuyTime", K::Int}, {"Type", K::GoodsType}, Goods("Value", "Type"), {"Count", K::Int},
-                  {"Price", K::Int}}});
-    s.push_back({"StageShopTbl", CSO::CSO_Default, RowRule::KeyNotZero, "GoodsID", {"Type", "Value", "BuyTimes"},
-                 {{"GoodsID", K::Int},
-                  Required("Type", K::GoodsType),
-                  Goods("Value", "Type"),
-                  {"Count", K::Text},  // Count and GroupId: in the table, read by nobody
-                  {"GoldPrice", K::Int},
-                  {"BuyTimes", K::Int},
-                  {"GroupId", K::Text}}});
+    s.push_back(Table("StageInitCellTbl", RowRule::KeyNotZero, "Stage", {},
+                      {{"Stage", K::Int}, {"X", K::Int}, {"Y", K::Int}, Required("CellType", K::CellType)}));
+    s.push_back(Table("StageTutorialTbl", RowRule::KeyNotZero, "Stage", {},
+                      {{"Stage", K::Int},
+                       {"FocusPos", K::FloatPair},
+                       {"HighLightSize", K::HighLight},
+                       {"RoundMask", K::RoundMask},
+                       {"OpenCell", K::OpenCells},
+                       {"ClickCell", K::IntPair},
+                       {"IdenticalCellClick", K::Bool},
+                       {"SubMarker", K::FloatPair},
+                       {"TutorialItem", K::ItemId},
+                       {"NextButton", K::Bool},
+                       {"Text", K::TextKey}}));
+    // Category and salePct are in the table, but nobody reads them.
+    s.push_back(Table("ShopTbl", RowRule::KeyNotZero, "GoodsID", {"GoodsID"},
+                      {{"GoodsID", K::Int},
+                       {"Category", K::Text},
+                       Required("Type", K::GoodsType),
+                       Goods("Value", "Type"),
+                       Required("Name", K::TextKey),
+                       {"Count", K::Int},
+                       {"IconId", K::Int},
+                       Required("MoneyType", K::MoneyId),
+                       {"Price", K::Int},
+                       {"salePct", K::Text}}));
+    s.push_back(Table(
+        "ClickCountSaleTbl", RowRule::KeyIsGoodsWord, "Type", {},
+        {{"BuyTime", K::Int}, {"Type", K::GoodsType}, Goods("Value", "Type"), {"Count", K::Int}, {"Price", K::Int}}));
+    // Count and GroupId are in the table, but nobody reads them.
+    s.push_back(Table("StageShopTbl", RowRule::KeyNotZero, "GoodsID", {"Type", "Value", "BuyTimes"},
+                      {{"GoodsID", K::Int},
+                       Required("Type", K::GoodsType),
+                       Goods("Value", "Type"),
+                       {"Count", K::Text},
+                       {"GoldPrice", K::Int},
+                       {"BuyTimes", K::Int},
+                       {"GroupId", K::Text}}));
     // A quest id counts once per quest type; the same id under another type is another quest.
-    s.push_back({"QuestTbl", CSO::CSO_Default, RowRule::KeyNotZero, "QuestId", {"Type", "QuestId"},
-                 {{"QuestId", K::Int},
-                  Required("Type", K::QuestType),
-                  {"typeOrder", K::Int},
-                  {"Value", K::Int},
-                  {"RwType", K::GoodsType},
-                  Goods("RwIdValue", "RwType"),
-                  {"RwCount", K::Int},
-                  {"Achieve", K::Bool},
-                  {"AppearInList", K::Bool},
-                  {"Google", K::Text},
-                  {"Apple", K::Text}}});
+    s.push_back(Table("QuestTbl", RowRule::KeyNotZero, "QuestId", {"Type", "QuestId"},
+                      {{"QuestId", K::Int},
+                       Required("Type", K::QuestType),
+                       {"typeOrder", K::Int},
+                       {"Value", K::Int},
+                       {"RwType", K::GoodsType},
+                       Goods("RwIdValue", "RwType"),
+                       {"RwCount", K::Int},
+                       {"Achieve", K::Bool},
+                       {"AppearInList", K::Bool},
+                       {"Google", K::Text},
+                       {"Apple", K::Text}}));
     return s;
 }
 

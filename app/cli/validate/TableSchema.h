@@ -17,7 +17,7 @@ enum class CellKind : int {
     IntPair,    // "x:y", CsvReader::ToIntN
     FloatPair,  // "x:y", CsvReader::ToFloatN
     GoodsType,
-    GoodsId,    // an id word of the goods type named by the column's typeColumn
+    GoodsId,  // an id word of the goods type named by the column's typeColumn
     MoneyId,
     ItemId,
     QuestType,
