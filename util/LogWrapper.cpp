@@ -26,7 +26,7 @@ std::string LogWrapper::FormatLine(LogType lt, std::string_view logMsg) {
 }
 
 void LogWrapper::Logging(LogType lt, std::string_view logMsg) {
-    if ((static_cast<int>(lt) & static_cast<int>(logLevel_)) == 0)
+    if (!Accepts(lt))
         return;
     const std::string line = FormatLine(lt, logMsg);
     if (extLogFunc_)

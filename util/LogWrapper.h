@@ -20,8 +20,10 @@ public:
     // Logging with a "{0}"-style message filled from args.
     template <class... A>
     void Logf(LogType lt, std::string_view format, A&&... args) {
-        Logging(lt, TextFormat::Format(format, std::forward<A>(args)...));
+        if (Accepts(lt))  // a dropped message is not worth formatting
+            Logging(lt, TextFormat::Format(format, std::forward<A>(args)...));
     }
+    bool Accepts(LogType lt) const { return (static_cast<int>(lt) & static_cast<int>(logLevel_)) != 0; }
 
     LogLevel Level() const { return logLevel_; }
     void SetLevel(LogLevel level) { logLevel_ = level; }

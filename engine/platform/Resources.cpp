@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -23,7 +21,18 @@ bool IsSafeName(std::string_view name) {
     return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".." || part == "."; });
 }
 
-std::optional<fs::path> FindIn(const fs::path& dir, const std::string& stem) {
+// The extensions the game ships are tried first; listing a folder is the slow path.
+std::optional<fs::path> FindByExtension(const fs::path& dir, const std::string& stem) {
+    std::error_code ec;
+    for (const char* ext : {".csv", ".tsv", ".json", ".txt"}) {
+        fs::path p = dir / (stem + ext);
+        if (fs::is_regular_file(p, ec))
+            return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> FindByListing(const fs::path& dir, const std::string& stem) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
         return std::nullopt;
@@ -56,12 +65,18 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
     if (!IsSafeName(name))
         return std::nullopt;
     const fs::path rel{std::string(name)};
-    const fs::path dir = Folder() / rel.parent_path();
     const std::string stem = rel.filename().string();
-    if (auto hit = FindIn(dir, stem))
-        return hit;
+    std::vector<fs::path> dirs{Folder() / rel.parent_path()};
     if (!rel.has_parent_path())
-        return FindIn(Folder() / "tables", stem);
+        dirs.push_back(Folder() / "tables");
+    for (const auto& dir : dirs) {
+        if (auto hit = FindByExtension(dir, stem))
+            return hit;
+    }
+    for (const auto& dir : dirs) {
+        if (auto hit = FindByListing(dir, stem))
+            return hit;
+    }
     return std::nullopt;
 }
 
