@@ -1,15 +1,16 @@
 // The one application-wide controller: survives every scene, owns the data tables and the settings.
 #pragma once
 #include <cstdint>
-#include <mutex>
 #include <string>
+#include <string_view>
 
-#include "engine/core/Component.h"
-#include "engine/core/WeakRef.h"
 #include "tables/TableManager.h"
+#include "util/SingletonComponent.h"
 
-class GameManager : public engine::Component {
+class GameManager : public SingletonComponent<GameManager> {
 public:
+    static constexpr std::string_view singletonObjectName = "Game Manager";
+
     // The device settings, stored apart from the save data.
     struct Settings {
         int defaultLanguage_ = 1;
@@ -19,9 +20,6 @@ public:
         std::int64_t savedTime_ = 0;  // packed date of the last cloud save; 0 = never
         bool iCloudSave_ = true;
     };
-
-    // The live manager: found in the loaded scenes, or created as "Game Manager". Needs an engine.
-    static GameManager* Instance();
 
     // The logger's external sink: the line goes to the engine's debug log at information level.
     static void WriteLog(const std::string& msg);
@@ -33,12 +31,9 @@ public:
     const TextManager& TextMng() const { return tableManager_.TextMng(); }
 
 protected:
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
 
 private:
-    static engine::WeakRef<GameManager> instance_;
-    static std::recursive_mutex GameManagerLock;  // recursive: creating one runs its Awake
-
     TableManager tableManager_;
 };

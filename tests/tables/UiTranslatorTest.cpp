@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Resources.h"
 #include "game/GameManager.h"
@@ -35,6 +36,7 @@ protected:
     }
     void Write(const char* name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
 
+    engine::DebugLogCapture quiet_;  // the loading summary lines
     engine::HeadlessRunner runner_;
     fs::path dir_;
     GameManager* gm_ = nullptr;
