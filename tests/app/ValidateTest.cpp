@@ -228,14 +228,15 @@ TEST_F(ValidateTest, CellsThatDoNotConvert) {
          "StageInitCellTbl: row 2: CellType \"Gems\" is not Gem or Mine\n"
          "QuestTbl: row 2: Type \"stagecleared\" is not a quest word\n"},
         {"tutorial words and cells",
-         {{"StageTutorialTbl.csv", tutorialHeader + "1,,all,circle,1:1/2,,,,flag,,\n1,,All,,,9:0,,,,,\n"}},
+         {{"StageTutorialTbl.csv", tutorialHeader + "1,,all,circle,1:1/2,,,,flag,,\n1,,All,,0:5,9:0,,,,,\n"}},
          "StageTutorialTbl: row 2: HighLightSize \"all\" is not None, All or two numbers joined by \":\" (letter case "
          "matters)\n"
          "StageTutorialTbl: row 2: RoundMask \"circle\" is not Circle or Quad (letter case matters)\n"
          "StageTutorialTbl: row 2: OpenCell \"1:1/2\" has a part \"2\" that is not two whole numbers joined by \":\"\n"
          "StageTutorialTbl: row 2: TutorialItem \"flag\" is not an item word\n"
          "StageTutorialTbl: row 3: ClickCell 9:0 is off stage 1's board of 5 by 5 (leave ClickCell empty for no guide "
-         "finger)\n"},
+         "finger)\n"
+         "StageTutorialTbl: row 3: OpenCell 0:5 is off stage 1's board of 5 by 5\n"},
     };
     ExpectProblems(cases);
 }

@@ -27,22 +27,6 @@ bool Buildable(const StageLevelData& level) {
     return level.x > 0 && level.x <= kMaxColumns && level.y > 0 && level.yMax >= 0;
 }
 
-// The cells of an "x:y" or "x:y/x:y" cell that read as pairs.
-std::vector<IntTwo> Pairs(std::string_view text) {
-    std::vector<IntTwo> cells;
-    std::size_t start = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('/', start), text.size());
-        IntTwo v;
-        if (CsvReader::ToIntN(text.substr(start, end - start), v))
-            cells.push_back(v);
-        if (end == text.size())
-            break;
-        start = end + 1;
-    }
-    return cells;
-}
-
 }  // namespace
 
 void ContentChecks::Check(const TableFile& file) {
@@ -345,12 +329,16 @@ void ContentChecks::Tutorials(const TableFile& file) {
         if (!level || !Buildable(*level))
             continue;
         for (const char* column : {"ClickCell", "OpenCell"}) {
-            for (const IntTwo cell : Pairs(file.Cell(row, column))) {
-                if (!Inside(cell, level->x, RowsShown(*level)))
-                    problems_.Add(file, row.line,
-                                  Fmt::Format("{0} {1}:{2} is off stage {3}'s board of {4} by {5} (leave ClickCell "
-                                              "empty for no guide finger)",
-                                              column, cell.x, cell.y, level->level, level->x, RowsShown(*level)));
+            std::vector<IntTwo> cells;  // the game's reading of "x:y/x:y", which takes one pair too
+            StageTutorialTable::GetOpenCells(file.Cell(row, column), cells);
+            for (const IntTwo cell : cells) {
+                if (Inside(cell, level->x, RowsShown(*level)))
+                    continue;
+                const bool finger = std::string_view(column) == "ClickCell";
+                problems_.Add(file, row.line,
+                              Fmt::Format("{0} {1}:{2} is off stage {3}'s board of {4} by {5}{6}", column, cell.x,
+                                          cell.y, level->level, level->x, RowsShown(*level),
+                                          finger ? " (leave ClickCell empty for no guide finger)" : ""));
             }
         }
     }
