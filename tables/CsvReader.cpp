@@ -120,16 +120,9 @@ bool ToParts(std::string_view str, std::string_view separators, V& v, T V::*cons
 
 }  // namespace
 
-bool CsvReader::ReadFromText(std::optional<std::string_view> text, ColumnSeparatorOption cso) {
-    if (!text) {
-        LogWrapper::Instance().Logf(LogType::LT_Error, "CsvReader.ReadFromText() text: {0}, \nexception msg:{1}", "",
-                                    "the text is missing");
-        return false;
-    }
-    // CR LF and LF end a line; a lone CR stays in it.
-    std::vector<Line> lines;
-    const std::string_view body = StripBom(*text);
-    int number = 0;
+std::vector<std::string_view> CsvReader::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    const std::string_view body = StripBom(text);
     for (std::size_t start = 0; start <= body.size();) {
         auto end = body.find('\n', start);
         if (end == std::string_view::npos)
@@ -137,10 +130,24 @@ bool CsvReader::ReadFromText(std::optional<std::string_view> text, ColumnSeparat
         std::string_view line = body.substr(start, end - start);
         if (end < body.size() && line.ends_with('\r'))
             line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool CsvReader::ReadFromText(std::optional<std::string_view> text, ColumnSeparatorOption cso) {
+    if (!text) {
+        LogWrapper::Instance().Logf(LogType::LT_Error, "CsvReader.ReadFromText() text: {0}, \nexception msg:{1}", "",
+                                    "the text is missing");
+        return false;
+    }
+    std::vector<Line> lines;
+    int number = 0;
+    for (std::string_view line : SplitLines(*text)) {
         ++number;
         if (IsKept(line))
             lines.push_back({line, number});
-        start = end + 1;
     }
     LinesParsing(lines, cso);
     return true;
@@ -183,6 +190,7 @@ void CsvReader::LinesParsing(const std::vector<Line>& lines, ColumnSeparatorOpti
     if (lines.empty())
         return;
     const std::string_view separators = Separators(cso);
+    headerLine_ = lines.front().number;
     for (std::string_view cell : CsvReader::Split(lines.front().text, separators))
         columns_.emplace_back(cell);
     records_.reserve(lines.size() - 1);
@@ -218,6 +226,7 @@ void CsvReader::Clear() {
     columns_.clear();
     records_.clear();
     lineNumbers_.clear();
+    headerLine_ = 0;
     curIndex_ = 0;
 }
 

@@ -25,6 +25,11 @@ public:
     // The 1-based line of the text that the current record came from (header and comments
     // counted), so tools can point a designer at "row N"; 0 without records.
     int LineNumber() const;
+    // The 1-based line of the header; 0 without one.
+    int HeaderLineNumber() const { return headerLine_; }
+    // The text's lines as ReadFromText sees them: CR LF and LF end a line, a lone CR stays in it,
+    // and a leading byte-order mark is dropped. Comment and empty lines are included.
+    static std::vector<std::string_view> SplitLines(std::string_view text);
 
     void Front() { curIndex_ = 0; }
     bool Next();
@@ -79,5 +84,6 @@ private:
     std::vector<std::string> columns_;            // empty until a text with a kept line is parsed
     std::vector<std::vector<std::string>> records_;
     std::vector<int> lineNumbers_;                // one per record
+    int headerLine_ = 0;
     int curIndex_ = 0;
 };

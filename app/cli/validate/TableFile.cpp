@@ -1,7 +1,5 @@
 #include "app/cli/validate/TableFile.h"
 
-#include <algorithm>
-
 #include "engine/platform/Resources.h"
 #include "tables/StringToIdManager.h"
 
@@ -32,23 +30,8 @@ TableFile::TableFile(const TableSchema& schema, int index) : schema_(&schema), i
         missing_ = true;
         return;
     }
-    // The reader's own line rule: LF and CR LF end a line, a leading byte-order mark is dropped.
-    std::string_view body = *text;
-    if (body.starts_with("\xEF\xBB\xBF"))
-        body.remove_prefix(3);
-    for (std::size_t start = 0; start <= body.size();) {
-        std::size_t end = std::min(body.find('\n', start), body.size());
-        std::string_view line = body.substr(start, end - start);
-        if (end < body.size() && line.ends_with('\r'))
-            line.remove_suffix(1);
+    for (std::string_view line : CsvReader::SplitLines(*text))
         lines_.emplace_back(line);
-        start = end + 1;
-    }
-    for (std::size_t i = 0; i < lines_.size() && headerLine_ == 0; ++i) {
-        if (!lines_[i].empty() && !lines_[i].starts_with("//"))
-            headerLine_ = static_cast<int>(i) + 1;
-    }
-
     reader_.ReadFromText(*text, schema.cso);
     if (reader_.Count() == 0)
         return;

@@ -28,7 +28,7 @@ public:
     const CsvReader& Reader() const { return reader_; }
     // The file's lines without their line ends; a lone CR is no line end and stays in.
     const std::vector<std::string>& Lines() const { return lines_; }
-    int HeaderLine() const { return headerLine_; }  // 0 without a header
+    int HeaderLine() const { return reader_.HeaderLineNumber(); }  // 0 without a header
     const std::vector<Row>& Rows() const { return rows_; }
 
     // The row's cell of a schema column; the empty string for a column the schema lacks.
@@ -43,7 +43,6 @@ private:
     bool missing_ = false;
     std::vector<std::string> lines_;
     CsvReader reader_;
-    int headerLine_ = 0;
     std::vector<Row> rows_;
 };
 
