@@ -15,7 +15,7 @@ namespace {
 struct ValueCase {
     FormatArg value;
     const char* spec;
-    std::optional<std::string> expected;  // none: the spec is refused
+    std::optional<std::string> expected;  // none: the format string is refused
 };
 
 void CheckValues(const std::vector<ValueCase>& cases) {
