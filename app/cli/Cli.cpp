@@ -31,6 +31,10 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
             out << c->help;
             return kExitOk;
         }
+        if (auto problem = args.Check(c->options, c->flags)) {
+            err << "deepfold-cli " << c->name << ": " << *problem << " (see --help)\n";
+            return kExitUsage;
+        }
         return c->run(args, out, err);
     }
     err << "deepfold-cli: unknown command '" << words[0] << "' (see deepfold-cli --help)\n";

@@ -17,9 +17,9 @@ public:
     std::optional<std::string> Option(const std::string& name) const;
     bool Flag(const std::string& name) const;
     const std::vector<std::string>& Words() const { return words_; }
-    // A word that starts with "--" and is not in `known`, or none.
-    std::optional<std::string> UnknownOption(std::span<const char* const> knownOptions,
-                                             std::span<const char* const> knownFlags) const;
+    // What is wrong with the words for a command that takes these options (each with a value)
+    // and flags, or none: an unknown word, or an option without its value.
+    std::optional<std::string> Check(std::span<const char* const> options, std::span<const char* const> flags) const;
 
 private:
     std::vector<std::string> words_;
@@ -30,6 +30,8 @@ struct Command {
     const char* summary;  // one line for the command list
     const char* help;     // the whole --help text
     int (*run)(const Args& args, std::ostream& out, std::ostream& err);
+    std::vector<const char*> options;  // "--name VALUE" options it takes
+    std::vector<const char*> flags;    // "--name" switches it takes
 };
 
 // Exit statuses shared by every command.

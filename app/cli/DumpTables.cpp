@@ -228,11 +228,6 @@ Json Quests(const QuestTable& t) {
 }
 
 int RunDumpTables(const Args& args, std::ostream& out, std::ostream& err) {
-    static constexpr const char* kOptions[] = {"--data"};
-    if (auto unknown = args.UnknownOption(kOptions, {})) {
-        err << "deepfold-cli dump-tables: unknown argument '" << *unknown << "' (see --help)\n";
-        return kExitUsage;
-    }
     if (!UseDataFolder(args, err))
         return kExitUsage;
     const LoadedTables loaded = LoadTables();
@@ -261,6 +256,6 @@ int RunDumpTables(const Args& args, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 const Command kDumpTablesCommand{"dump-tables", "print everything the game read from the tables, as JSON", kHelp,
-                                 &RunDumpTables};
+                                 &RunDumpTables, {"--data"}, {}};
 
 }  // namespace cli

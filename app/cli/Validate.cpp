@@ -55,11 +55,6 @@ exit status: 0 no problem, 1 problems found, 2 bad arguments or no such folder
 )";
 
 int RunValidate(const Args& args, std::ostream& out, std::ostream& err) {
-    static constexpr const char* kOptions[] = {"--data"};
-    if (auto unknown = args.UnknownOption(kOptions, {})) {
-        err << "deepfold-cli validate: unknown argument '" << *unknown << "' (see --help)\n";
-        return kExitUsage;
-    }
     if (!UseDataFolder(args, err))
         return kExitUsage;
     const LoadedTables loaded = LoadTables();
@@ -75,6 +70,6 @@ int RunValidate(const Args& args, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 const Command kValidateCommand{"validate", "check the tables of a data folder and list every problem", kHelp,
-                               &RunValidate};
+                               &RunValidate, {"--data"}, {}};
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "app/cli/Cli.h"
 #include "app/cli/Commands.h"
 #include "app/cli/ToolData.h"
 #include "app/cli/validate/ValidateData.h"
@@ -27,7 +28,8 @@ struct Result {
 
 Result Validate(std::vector<std::string> words) {
     std::ostringstream out, err;
-    const int status = cli::kValidateCommand.run(cli::Args(std::move(words)), out, err);
+    words.insert(words.begin(), "validate");
+    const int status = cli::Run(words, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -180,10 +182,15 @@ TEST_F(ValidateTest, MissingDataFolderIsRefusedInOneLine) {
     EXPECT_NE(run.err.find("nowhere"), std::string::npos) << run.err;
 }
 
-TEST_F(ValidateTest, UnknownArgumentIsRefused) {
-    const Result run = Validate({"--dta", "x"});
-    EXPECT_EQ(run.status, cli::kExitUsage);
-    EXPECT_EQ(run.out, "");
+TEST_F(ValidateTest, BadArgumentsAreRefusedInOneLine) {
+    const std::vector<std::string> cases[] = {{"--dta", "x"}, {"--data"}, {"--data", "--data"}, {"extra"}};
+    for (const auto& words : cases) {
+        SCOPED_TRACE(words.front());
+        const Result run = Validate(words);
+        EXPECT_EQ(run.status, cli::kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
 }
 
 }  // namespace
