@@ -132,21 +132,27 @@ void ContentChecks::Briefings(const TableFile& file) {
 
 void ContentChecks::Levels(const TableFile& file) {
     const int last = tables_.StageLevelTbl().LastLevel();
+    // The game stores every row it reads, in order: the k-th read row is the k-th record.
+    const auto& stored = tables_.StageLevelTbl().StageLevelList();
+    std::size_t k = 0;
     std::set<int> seen;
     for (const auto& row : file.Rows()) {
         if (!row.read)
             continue;
-        const int stage = file.Int(row, "Stage");
+        if (k == stored.size())
+            break;
+        const StageLevelData& level = stored[k++];
+        const int stage = level.level;
         seen.insert(stage);
         if (stage < 1 || stage > last)
             problems_.Add(file, row.line,
                           Fmt::Format("Stage {0} is outside 1 to {1}, the last row's stage: the map never offers it",
                                       stage, last));
-        Board(file, row);
-        const int rewardId = file.Int(row, "RewardId");
+        Board(file, row, level);
+        const int rewardId = level.rewardId;
         if (rewardId != 0 && !tables_.StageClearRewardTbl().GetStageRewardData(rewardId))
             problems_.Add(file, row.line, Fmt::Format("RewardId {0} is not in RewardTbl", rewardId));
-        const int dropId = file.Int(row, "DropItemId");
+        const int dropId = level.dropItemId;
         if (dropId != 0 && !tables_.ItemDropTbl().GetItemDropData(dropId))
             problems_.Add(file, row.line, Fmt::Format("DropItemId {0} is not in ItemDropTbl", dropId));
     }
@@ -167,22 +173,7 @@ void ContentChecks::Levels(const TableFile& file) {
     }
 }
 
-void ContentChecks::Board(const TableFile& file, const Row& row) {
-    // The row as the game stored it: the first record of this stage (a later duplicate is reported apart).
-    StageLevelData level;
-    level.level = file.Int(row, "Stage");
-    level.x = file.Int(row, "X");
-    level.y = file.Int(row, "Y");
-    level.yMax = file.Int(row, "YMax");
-    level.gem = file.Int(row, "Gem");
-    level.gemMax = file.Int(row, "GemMax");
-    level.mine = file.Int(row, "Mine");
-    level.mineMax = file.Int(row, "MineMax");
-    level.click = file.Int(row, "Click");
-    level.point = file.Int(row, "Score");
-    level.star1p = file.Int(row, "Star1");
-    level.star2p = file.Int(row, "Star2");
-    level.star3p = file.Int(row, "Star3");
+void ContentChecks::Board(const TableFile& file, const Row& row, const StageLevelData& level) {
     const auto add = [&](std::string what) { problems_.Add(file, row.line, what); };
 
     if (level.x <= 0)

@@ -32,7 +32,7 @@ private:
     void Drops(const TableFile& file);
     void Briefings(const TableFile& file);
     void Levels(const TableFile& file);
-    void Board(const TableFile& file, const Row& row);
+    void Board(const TableFile& file, const Row& row, const StageLevelData& level);
     void FixedSupply(const TableFile& file, const Row& row, const StageLevelData& level);
     void StageBlockers(const TableFile& file);
     void InitCells(const TableFile& file);
