@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   clang libclang-rt-14-dev          # fuzzers and clang's sanitizer runtimes
   nlohmann-json3-dev
+  libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
