@@ -1,0 +1,22 @@
+// The shared picture holders (cells, effects, icons, tutorial, map, monsters) and the sound manager,
+// alive for the whole run beside the game manager.
+#pragma once
+#include <string_view>
+
+#include "util/SingletonComponent.h"
+
+namespace engine {
+struct Sprite;
+}
+class CellSpriteManager;
+class EffectManager;
+
+class ResourceManager : public SingletonComponent<ResourceManager> {
+public:
+    static constexpr std::string_view singletonObjectName = "Resource Manager";
+
+    // Set by the scene that builds the holders; null until then.
+    CellSpriteManager* cellSpriteManager = nullptr;
+    EffectManager* effectManager_ = nullptr;
+    const engine::Sprite* sprResourceError = nullptr;  // shown when a lookup fails
+};
