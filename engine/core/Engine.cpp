@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/audio/NullAudioBackend.h"
+
 namespace engine {
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), audio_(std::make_unique<NullAudioBackend>()) {
     assert(clock_ && "an engine needs a clock");
     assert(!current_ && "only one engine may run at a time");
     current_ = this;
@@ -24,6 +27,10 @@ void Engine::SetInput(std::unique_ptr<InputSource> input) {
 
 void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
     renderer_ = renderer ? std::move(renderer) : std::make_unique<Renderer>();
+}
+
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> audio) {
+    audio_ = audio ? std::move(audio) : std::make_unique<NullAudioBackend>();
 }
 
 void Engine::RunFrame() {

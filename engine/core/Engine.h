@@ -27,7 +27,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
+#include <type_traits>
 #include <vector>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -39,6 +43,8 @@
 #include "engine/core/WeakRef.h"
 
 namespace engine {
+
+class AudioBackend;
 
 enum class FramePhase : int {
     Events = 0,         // after the input source was polled
@@ -76,6 +82,14 @@ public:
     void SetInput(std::unique_ptr<InputSource> input);
     Renderer& renderer() { return *renderer_; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
+    // Plays the sources' sounds; a NullAudioBackend unless another is set (null puts one back).
+    AudioBackend& audio() { return *audio_; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> audio);
+
+    // The engine's own per-run state (event system, mixer, cameras…): one T per engine, made on
+    // first use (from the engine when T takes one) and freed with the engine after Shutdown.
+    template <class T>
+    T& Service();
 
     HookId AddFrameHook(FramePhase phase, Task hook);
     void RemoveFrameHook(HookId id);
@@ -115,6 +129,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<InputSource> input_ = std::make_unique<InputSource>();
     std::unique_ptr<Renderer> renderer_ = std::make_unique<Renderer>();
+    std::unique_ptr<AudioBackend> audio_;  // never null
     SceneManager scenes_;
     RoutineScheduler routines_;
 
@@ -132,7 +147,26 @@ private:
 
     bool quitRequested_ = false;
     bool quitting_ = false;
+
+    // Last, so services go first and everything above still exists while they do.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
+
+template <class T>
+T& Engine::Service() {
+    for (const auto& [type, service] : services_)
+        if (type == std::type_index(typeid(T)))
+            return *static_cast<T*>(service.get());
+    // Made before it is listed: a constructor may ask for other services.
+    std::shared_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, Engine&>)
+        made = std::make_shared<T>(*this);
+    else
+        made = std::make_shared<T>();
+    T& ref = *made;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+}
 
 // Components of type T on active objects of the loaded scenes (inactive ones too when asked), in
 // creation order; objects being destroyed are left out.

@@ -48,6 +48,9 @@ public:
     T* AddComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
+    // Every component of type T on this object, in the order added.
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -123,6 +126,15 @@ T* GameObject::GetComponent() const {
         if (T* t = dynamic_cast<T*>(c.get()))
             return t;
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+        if (T* t = dynamic_cast<T*>(c.get()))
+            found.push_back(t);
+    return found;
 }
 
 template <class F>

@@ -1,0 +1,52 @@
+#include "engine/audio/NullAudioBackend.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Waits.h"
+
+namespace engine {
+
+NullAudioBackend* NullAudioBackend::Installed() {
+    Engine* e = Engine::Current();
+    return e ? dynamic_cast<NullAudioBackend*>(&e->audio()) : nullptr;
+}
+
+AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& r) {
+    const double now = Time::unscaledTime();
+    const double end = r.loop ? std::numeric_limits<double>::infinity() : now + std::max(0.0f, r.clip->length);
+    played_.push_back({r.clip->name, r.source, r.source ? r.source->name() : std::string(), now, r.volume, r.loop,
+                       r.oneShot, r.group});
+    const Voice v = next_++;
+    voices_.emplace(v, Live{end, r.volume});
+    return v;
+}
+
+void NullAudioBackend::Stop(Voice voice) { voices_.erase(voice); }
+
+bool NullAudioBackend::IsPlaying(Voice voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && Time::unscaledTime() < it->second.end - kWaitTolerance;
+}
+
+void NullAudioBackend::SetVolume(Voice voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end())
+        it->second.volume = volume;
+}
+
+int NullAudioBackend::PlayCount(std::string_view clip) const {
+    return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const Played& p) { return p.clip == clip; }));
+}
+
+int NullAudioBackend::PlayingCount() const {
+    int n = 0;
+    for (const auto& [voice, live] : voices_)
+        n += IsPlaying(voice) ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The silent backend: a sound "plays" for its clip's length of unscaled engine time (a looping one
+// until stopped), and every sound played is recorded so that tests can check what was heard.
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class NullAudioBackend final : public AudioBackend {
+public:
+    struct Played {
+        std::string clip;
+        const AudioSource* source = nullptr;  // for comparison only; it may be gone
+        std::string object;                   // the source's object name
+        double time = 0;                      // unscaled engine time when it started
+        float volume = 1;
+        bool loop = false;
+        bool oneShot = false;
+        std::string group;
+    };
+
+    // The installed backend when it is a NullAudioBackend; null otherwise or with no engine.
+    static NullAudioBackend* Installed();
+
+    Voice Play(const PlayRequest& request) override;
+    void Stop(Voice voice) override;
+    bool IsPlaying(Voice voice) const override;
+    void SetVolume(Voice voice, float volume) override;
+
+    const std::vector<Played>& played() const { return played_; }
+    // How many times a clip of that name was started.
+    int PlayCount(std::string_view clip) const;
+    void ClearPlayed() { played_.clear(); }
+    // Voices playing now.
+    int PlayingCount() const;
+
+private:
+    struct Live {
+        double end;  // unscaled time; infinity while looping
+        float volume;
+    };
+
+    std::vector<Played> played_;
+    std::unordered_map<Voice, Live> voices_;  // ended voices are dropped when next asked about
+    Voice next_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// The cameras and colliders of one engine that have woken and are not destroyed, in the order they
+// woke: what Camera::main and the event system's world raycast walk.
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class BoxCollider2D;
+class Camera;
+
+struct CameraList {
+    std::vector<Camera*> cameras;
+    std::vector<BoxCollider2D*> colliders;
+};
+
+}  // namespace engine

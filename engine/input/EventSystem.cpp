@@ -1,0 +1,193 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Camera.h"
+#include "engine/input/CameraList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasList.h"
+#include "engine/ui/UiElement.h"
+
+namespace engine {
+namespace {
+
+bool Live(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().IsDestroying(); }
+
+// The pointer handlers of an object that take events now.
+std::vector<PointerHandler*> HandlersOn(const GameObject& g) {
+    std::vector<PointerHandler*> found;
+    if (!g.activeInHierarchy() || g.IsDestroying())
+        return found;
+    for (Component* c : g.GetComponents<Component>())
+        if (auto* h = dynamic_cast<PointerHandler*>(c); h && Live(*c))
+            found.push_back(h);
+    return found;
+}
+
+// The object hit, or the nearest parent of it with a handler: where its events go.
+GameObject* HandlerObject(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parent())
+        if (!HandlersOn(*g).empty())
+            return g;
+    return nullptr;
+}
+
+template <class Call>
+void Send(GameObject* target, Call call) {
+    if (!target)
+        return;
+    // Gathered first: a handler may add, remove or destroy handlers.
+    for (PointerHandler* h : HandlersOn(*target))
+        call(*h);
+}
+
+// The last element in drawing order under the point, walking active objects parents first.
+void HitElements(GameObject& g, Vector2 canvasPos, GameObject*& best) {
+    if (!g.activeInHierarchy() || g.IsDestroying())
+        return;
+    for (UiElement* e : g.GetComponents<UiElement>())
+        if (e->raycastTarget && e->isActiveAndEnabled() && e->Contains(canvasPos))
+            best = &g;
+    for (int i = 0; i < g.childCount(); ++i)
+        HitElements(*g.GetChild(i), canvasPos, best);
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+    Engine* e = Engine::Current();
+    return e ? &e->Service<EventSystem>() : nullptr;
+}
+
+EventSystem::EventSystem(Engine& engine) {
+    engine.AddFrameHook(FramePhase::Events, [this] { Deliver(); });
+}
+
+void EventSystem::PointerDown(Vector2 screen) { queue_.push_back({Kind::Down, screen}); }
+void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
+void EventSystem::PointerUp(Vector2 screen) { queue_.push_back({Kind::Up, screen}); }
+void EventSystem::KeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
+void EventSystem::KeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+
+namespace {
+bool KeyIndexOk(Key key) { return static_cast<int>(key) >= 0 && key < Key::Count; }
+}  // namespace
+
+bool EventSystem::GetKeyDown(Key key) const { return KeyIndexOk(key) && keyDown_[static_cast<int>(key)]; }
+bool EventSystem::GetKeyUp(Key key) const { return KeyIndexOk(key) && keyUp_[static_cast<int>(key)]; }
+bool EventSystem::GetKey(Key key) const { return KeyIndexOk(key) && keyHeld_[static_cast<int>(key)]; }
+
+Vector2 EventSystem::WorldToScreen(Vector3 world) { return Camera::MainWorldToScreen(world); }
+
+EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return {};
+
+    // Interface first: canvases from the lowest order up, so the last element found is on top.
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : engine->Service<CanvasList>().canvases) {
+        const GameObject* parent = c->gameObject().parent();
+        const bool nested = parent && parent->GetComponentInParent<Canvas>();
+        if (!nested && Live(*c))
+            canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const Vector2 canvasPos = Canvas::ScreenToCanvasPoint(screen);
+    GameObject* element = nullptr;
+    for (Canvas* c : canvases)
+        HitElements(c->gameObject(), canvasPos, element);
+    if (element)
+        return {element, true};
+
+    // Then the world: the nearest collider to the camera, the later one on a tie.
+    const Vector3 w = Camera::MainScreenToWorld(screen);
+    GameObject* nearest = nullptr;
+    float nearestZ = std::numeric_limits<float>::infinity();
+    for (BoxCollider2D* b : engine->Service<CameraList>().colliders) {
+        if (!Live(*b) || !b->OverlapPoint({w.x, w.y}))
+            continue;
+        const float z = b->transform().position().z;
+        if (z <= nearestZ) {
+            nearestZ = z;
+            nearest = &b->gameObject();
+        }
+    }
+    return {nearest, false};
+}
+
+PointerEventData EventSystem::MakeData(Vector2 screen) const {
+    return {screen, Camera::MainScreenToWorld(screen), Canvas::ScreenToCanvasPoint(screen), pressed_.Get()};
+}
+
+void EventSystem::MoveTo(GameObject* target, const PointerEventData& data) {
+    GameObject* old = hovered_.Get();
+    if (old == target)
+        return;
+    hovered_ = target;
+    Send(old, [&](PointerHandler& h) { h.OnPointerExit(data); });
+    Send(target, [&](PointerHandler& h) { h.OnPointerEnter(data); });
+}
+
+void EventSystem::Dispatch(const Event& e) {
+    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+        if (!KeyIndexOk(e.key))
+            return;
+        const int k = static_cast<int>(e.key);
+        keyHeld_[k] = e.kind == Kind::KeyDown;
+        (e.kind == Kind::KeyDown ? keyDown_ : keyUp_)[k] = true;
+        return;
+    }
+
+    pointer_ = e.screen;
+    const Hit hit = Raycast(e.screen);
+    overUi_ = hit.ui;
+    GameObject* target = HandlerObject(hit.object);
+    const PointerEventData data = MakeData(e.screen);
+    MoveTo(target, data);
+
+    switch (e.kind) {
+    case Kind::Down:
+        pressing_ = true;
+        pressFrame_ = Time::frameCount();
+        pressed_ = target;
+        Send(target, [&](PointerHandler& h) { h.OnPointerDown(MakeData(e.screen)); });
+        break;
+    case Kind::Up: {
+        if (!pressing_)
+            break;
+        pressing_ = false;
+        GameObject* was = pressed_.Get();
+        Send(was, [&](PointerHandler& h) { h.OnPointerUp(data); });
+        // The up handlers may have destroyed it; Send then skips it.
+        if (was && was == target)
+            Send(was, [&](PointerHandler& h) { h.OnPointerClick(data); });
+        pressed_.Reset();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void EventSystem::Deliver() {
+    keyDown_.fill(false);
+    keyUp_.fill(false);
+    // Events fed by handlers wait for the next frame.
+    const std::vector<Event> events = std::exchange(queue_, {});
+    for (const Event& e : events)
+        Dispatch(e);
+    if (pressing_ && pressFrame_ < Time::frameCount())
+        if (GameObject* p = pressed_.Get()) {
+            const PointerEventData data = MakeData(pointer_);
+            Send(p, [&](PointerHandler& h) { h.OnPointerHeld(data); });
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+// Pointer and key input for one engine. The backends (SDL, tools, tests) feed events; they are
+// queued and delivered, in order, in the Events phase of the next frame.
+//
+// A pointer event first hits the interface: the topmost active element with raycastTarget under the
+// pointer (higher canvas order first, then later in drawing order). Only when no element is there
+// does it hit the world: the active BoxCollider2D under the pointer with the smallest z, the later
+// one on a tie. Handlers are every PointerHandler on the object hit or, when it has none, on its
+// nearest parent that has one.
+//
+//   down   press on the target (entering it first if the pointer was not over it)
+//   up     to the object pressed, wherever the pointer is; then click when it is over that object
+//   enter / exit   as the pointer moves from one target to another
+//   held   once per frame, from the frame after the press while it lasts, to the object pressed
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
+#include "engine/input/Key.h"
+#include "engine/input/PointerHandler.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+class EventSystem {
+public:
+    // The running engine's event system, made on first use; null when no engine runs.
+    static EventSystem* Current();
+
+    explicit EventSystem(Engine& engine);
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // Feeding, screen pixels (origin bottom-left, y up).
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+
+    // Keys pressed / released in this frame's events; held now.
+    bool GetKeyDown(Key key) const;
+    bool GetKeyUp(Key key) const;
+    bool GetKey(Key key) const;
+
+    // The pointer is over an interface element (as of the last event delivered).
+    bool IsPointerOverUI() const { return overUi_; }
+    bool IsPointerDown() const { return pressing_; }
+    Vector2 pointerPosition() const { return pointer_; }
+    // The object under the pointer (the handlers' object), and the one pressed; null for none.
+    GameObject* hovered() const { return hovered_.Get(); }
+    GameObject* pressed() const { return pressed_.Get(); }
+
+    // What the pointer would hit at that screen point, and whether it is an interface element.
+    struct Hit {
+        GameObject* object = nullptr;  // the object hit (before looking for handlers up the tree)
+        bool ui = false;
+    };
+    Hit Raycast(Vector2 screen) const;
+
+    // Through the main camera; for tests and tools that point at world objects.
+    static Vector2 WorldToScreen(Vector3 world);
+
+    // Runs every queued event; the engine calls it in the Events phase.
+    void Deliver();
+
+private:
+    enum class Kind : int { Down, Move, Up, KeyDown, KeyUp };
+    struct Event {
+        Kind kind;
+        Vector2 screen;
+        Key key = Key::Escape;
+    };
+
+    void Dispatch(const Event& e);
+    void MoveTo(GameObject* target, const PointerEventData& data);
+    PointerEventData MakeData(Vector2 screen) const;
+
+    std::vector<Event> queue_;  // fed since the last delivery, in order
+    std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
+    std::array<bool, static_cast<int>(Key::Count)> keyDown_{};  // this frame
+    std::array<bool, static_cast<int>(Key::Count)> keyUp_{};    // this frame
+
+    Vector2 pointer_;
+    bool overUi_ = false;
+    bool pressing_ = false;
+    int pressFrame_ = 0;  // held starts on a later frame
+    WeakRef<GameObject> hovered_;  // handlers' object under the pointer
+    WeakRef<GameObject> pressed_;  // handlers' object the press went down on
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// What a component implements to receive the pointer. Components that want pointer events derive
+// from both Component and PointerHandler; the event system calls every handler on the object hit.
+#pragma once
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+struct PointerEventData {
+    Vector2 screenPosition;  // pixels, origin bottom-left
+    Vector3 worldPosition;   // through the main camera, z = 0
+    Vector2 canvasPosition;  // canvas reference units
+    GameObject* pointerPress = nullptr;  // the object the current press went down on, if any
+};
+
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+
+    virtual void OnPointerDown(const PointerEventData&) {}
+    // To the object pressed, wherever the pointer is released.
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerEnter(const PointerEventData&) {}
+    virtual void OnPointerExit(const PointerEventData&) {}
+    // Released over the object it was pressed on.
+    virtual void OnPointerClick(const PointerEventData&) {}
+    // Once per frame while the press lasts, from the frame after it went down, to the object pressed.
+    virtual void OnPointerHeld(const PointerEventData&) {}
+};
+
+}  // namespace engine

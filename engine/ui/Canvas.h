@@ -1,0 +1,38 @@
+// The root of a screen's interface: reference units of a 720 x 1280 screen, origin at the centre,
+// y up. Elements under it are placed by their world positions, in those units.
+//
+// The canvas fits the whole reference area on the screen: scale = min(pw / 720, ph / 1280), with
+// bars at the sides of a wider screen (or above and below a taller one).
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Canvas final : public Component {
+public:
+    static constexpr float referenceWidth = 720;
+    static constexpr float referenceHeight = 1280;
+
+    // Screen pixels (origin bottom-left, y up) of the main camera, or of a 720 x 1280 screen
+    // when there is none.
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+
+    // The same without a canvas object at hand.
+    static Vector2 CanvasToScreenPoint(Vector2 canvas);
+    static Vector2 ScreenToCanvasPoint(Vector2 screen);
+    static float ScaleFactor();
+
+    // Canvases with a higher order draw, and take the pointer, above lower ones; equal orders go by
+    // the order in which they woke.
+    int sortingOrder = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine
