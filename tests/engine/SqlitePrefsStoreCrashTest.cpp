@@ -1,0 +1,191 @@
+// A writer killed at random moments never leaves a half-written store, and never loses a reported commit.
+#include "engine/platform/SqlitePrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "engine/core/Debug.h"
+#include "tests/engine/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxKills = 60;
+constexpr auto kMaxTime = std::chrono::seconds(20);
+
+std::string Repeat(int generation, std::size_t size) {
+    const std::string unit = std::to_string(generation) + "|";
+    std::string out;
+    out.reserve(size + unit.size());
+    while (out.size() < size)
+        out += unit;
+    out.resize(size);
+    return out;
+}
+
+// Every key of one generation carries its number; the large ones span many pages, so a commit
+// that was only partly applied would show two numbers.
+std::map<std::string, PrefValue> Generation(int g) {
+    std::map<std::string, PrefValue> values{
+        {"gen", g},
+        {"genf", static_cast<float>(g)},
+        {"big.0", Repeat(g, 100'000)},
+        {"big.1", Repeat(g, 400'000)},
+        {"big.2", Repeat(g, 1'000 + static_cast<std::size_t>(g % 7) * 3'000)},  // its size changes too
+    };
+    for (int i = 0; i < 8; ++i)
+        values["small." + std::to_string(i)] = "g=" + std::to_string(g) + ";" + std::to_string(i);
+    return values;
+}
+
+PrefsStore::Changes AsChanges(const std::map<std::string, PrefValue>& values) {
+    PrefsStore::Changes changes;
+    for (const auto& [k, v] : values)
+        changes[k] = v;
+    return changes;
+}
+
+// The child: continues from what the store holds, commits one generation after another and reports
+// each one through the pipe once Commit has returned. Runs until it is killed.
+[[noreturn]] void RunWriter(const fs::path& folder, int reportFd) {
+    SqlitePrefsStore store(folder);
+    const auto held = store.LoadAll();
+    const auto it = held.find("gen");
+    int g = (it != held.end() && std::holds_alternative<int>(it->second)) ? std::get<int>(it->second) : -1000;
+    for (;;) {
+        ++g;
+        // Every fourth commit also clears the store first: the delete must be part of the same step.
+        if (!store.Commit(AsChanges(Generation(g)), g % 4 == 0))
+            _exit(3);
+        if (write(reportFd, &g, sizeof g) != static_cast<ssize_t>(sizeof g))
+            _exit(4);
+    }
+}
+
+// Reads whole reports until the deadline (or, with no deadline, until the writer's end of the pipe
+// is closed); the last number read goes into `last`.
+void ReadReports(int fd, std::optional<Clock::time_point> deadline, int& last) {
+    std::string pending;
+    for (;;) {
+        int timeoutMs = -1;
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0)
+                return;
+            timeoutMs = static_cast<int>(left.count());
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, timeoutMs);
+        if (ready == 0)
+            return;
+        if (ready < 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            return;
+        pending.append(buf, static_cast<std::size_t>(n));
+        while (pending.size() >= sizeof(int)) {
+            std::memcpy(&last, pending.data(), sizeof(int));
+            pending.erase(0, sizeof(int));
+        }
+    }
+}
+
+// The store holds every key of one generation and nothing else; gives that generation.
+::testing::AssertionResult OneWholeGeneration(const std::map<std::string, PrefValue>& values, int& g) {
+    const auto it = values.find("gen");
+    if (it == values.end() || !std::holds_alternative<int>(it->second))
+        return ::testing::AssertionFailure() << "no generation number among " << values.size() << " keys";
+    g = std::get<int>(it->second);
+    const auto expected = Generation(g);
+    if (values.size() != expected.size())
+        return ::testing::AssertionFailure() << "generation " << g << " has " << values.size() << " keys, not "
+                                             << expected.size();
+    for (const auto& [k, v] : expected) {
+        const auto found = values.find(k);
+        if (found == values.end())
+            return ::testing::AssertionFailure() << "generation " << g << " lacks " << k;
+        if (found->second != v)
+            return ::testing::AssertionFailure() << "key " << k << " is not of generation " << g;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+unsigned RunSeed() {
+    if (const char* s = std::getenv("DEEPFOLD_SEED"))
+        return static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+    return std::random_device{}();
+}
+
+TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGoesBack) {
+    const unsigned seed = RunSeed();
+    std::printf("crash test seed %u (DEEPFOLD_SEED=%u repeats the kill delays)\n", seed, seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayUs(0, 40'000);
+
+    TempFolder dir("prefs-crash");
+    ASSERT_FALSE(dir.Path().empty());
+    {
+        SqlitePrefsStore store(dir.Path());
+        ASSERT_TRUE(store.Commit(AsChanges(Generation(0)), false));
+    }
+
+    int committed = 0;  // the newest generation known to be in the store
+    int kills = 0, unreported = 0;
+    const auto start = Clock::now();
+    while (kills < kMaxKills && Clock::now() - start < kMaxTime) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            RunWriter(dir.Path(), fds[1]);
+        }
+        close(fds[1]);
+        int reported = committed;
+        ReadReports(fds[0], Clock::now() + std::chrono::microseconds(delayUs(random)), reported);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ReadReports(fds[0], std::nullopt, reported);  // what it wrote before it died
+        close(fds[0]);
+        ++kills;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended by itself (status " << status << ") after kill " << kills;
+
+        DebugLogCapture log;
+        SqlitePrefsStore store(dir.Path());
+        ASSERT_TRUE(store.IsOpen()) << "after kill " << kills;
+        ASSERT_FALSE(store.MovedAside()) << "after kill " << kills << ": " << log.Lines().front().text;
+        int g = -1;
+        ASSERT_TRUE(OneWholeGeneration(store.LoadAll(), g)) << "after kill " << kills;
+        // At most the one commit that finished just before the kill can be missing from the reports.
+        ASSERT_GE(g, reported) << "after kill " << kills << ": a reported commit was lost";
+        ASSERT_LE(g, reported + 1) << "after kill " << kills;
+        unreported += g == reported + 1;
+        committed = g;
+    }
+    std::printf("%d kills, reached generation %d, %d kills between a commit and its report\n", kills, committed,
+                unreported);
+    EXPECT_GT(committed, kills / 2) << "the writer hardly ever committed: the kills tested little";
+}
+
+}  // namespace
+}  // namespace engine
