@@ -18,11 +18,13 @@ NullAudioBackend* NullAudioBackend::Installed() {
 
 AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& r) {
     const double now = Time::unscaledTime();
+    // Ended voices go here, so a long run does not pile them up.
+    std::erase_if(voices_, [&](const auto& v) { return now >= v.second.end - kWaitTolerance; });
     const double end = r.loop ? std::numeric_limits<double>::infinity() : now + std::max(0.0f, r.clip->length);
     played_.push_back({r.clip->name, r.source, r.source ? r.source->name() : std::string(), now, r.volume, r.loop,
                        r.oneShot, r.group});
     const Voice v = next_++;
-    voices_.emplace(v, Live{end, r.volume});
+    voices_.emplace(v, Live{end, r.volume, r.source});
     return v;
 }
 
@@ -47,6 +49,18 @@ int NullAudioBackend::PlayingCount() const {
     for (const auto& [voice, live] : voices_)
         n += IsPlaying(voice) ? 1 : 0;
     return n;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<float> NullAudioBackend::VolumesOf(const AudioSource* source) const {
+    std::vector<float> volumes;
+    for (const auto& [voice, live] : voices_)
+        if (live.source == source && IsPlaying(voice))
+            volumes.push_back(live.volume);
+    return volumes;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -37,15 +37,18 @@ public:
     void ClearPlayed() { played_.clear(); }
     // Voices playing now.
     int PlayingCount() const;
+    // The volumes of the voices of that source playing now, oldest first.
+    std::vector<float> VolumesOf(const AudioSource* source) const;
 
 private:
     struct Live {
         double end;  // unscaled time; infinity while looping
         float volume;
+        const AudioSource* source;
     };
 
     std::vector<Played> played_;
-    std::unordered_map<Voice, Live> voices_;  // ended voices are dropped when next asked about
+    std::map<Voice, Live> voices_;  // by age; stopped voices are dropped
     Voice next_ = 1;
 };
 
