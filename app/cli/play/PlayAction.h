@@ -1,0 +1,23 @@
+// One step of a play script: what the tester's finger does, and the script line it came from.
+#pragma once
+
+namespace cli {
+
+enum class PlayActionKind : int {
+    Click = 0,   // press and release on a cell in one frame
+    Hold = 1,    // press, hold, release: the long press that marks a cell
+    Wait = 2,    // let time pass
+    Buy = 3,     // the sale window's buy button
+    Close = 4,   // the sale window's close button
+    GiveUp = 5,  // the pause window's exit button
+};
+
+struct PlayAction {
+    PlayActionKind kind = PlayActionKind::Click;
+    int x = 0;             // slot column for Click and Hold, from the left
+    int y = 0;             // slot row for Click and Hold, 0 = the bottom row
+    double seconds = 0;    // for Wait
+    int line = 0;          // the script line, from 1
+};
+
+}  // namespace cli

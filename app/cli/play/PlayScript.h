@@ -1,0 +1,39 @@
+// A play script: the actions of a scripted stage attempt, one per line.
+//
+//   # a comment; blank lines are ignored
+//   click 2 3      press and release on the cell in slot (2, 3)
+//   hold 0 0       press, hold 0.6 s, release (the long press that marks a cell)
+//   wait 1.5       let 1.5 s pass
+//   buy            the click sale window's buy button
+//   close          the click sale window's close button
+//   giveup         leave the stage through the pause window's exit button
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/cli/play/PlayAction.h"
+
+namespace cli {
+
+class PlayScript {
+public:
+    // Longest wait a line may ask for; anything longer is a typo rather than a test.
+    static constexpr double kMaxWaitSeconds = 3600;
+
+    // The script in the text, or none with `error` set to "script line N: what is wrong" for the
+    // first line that cannot be read.
+    static std::optional<PlayScript> Parse(std::string_view text, std::string& error);
+
+    // What is wrong with the first click or hold outside a board of width x height slots, as
+    // "script line N: ...", or none.
+    std::optional<std::string> CheckBoard(int width, int height) const;
+
+    const std::vector<PlayAction>& Actions() const { return actions_; }
+
+private:
+    std::vector<PlayAction> actions_;
+};
+
+}  // namespace cli
