@@ -11,6 +11,7 @@
 #include "engine/input/CameraList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasList.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiElement.h"
 
 namespace engine {
@@ -94,7 +95,8 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
     for (Canvas* c : engine->Service<CanvasList>().canvases) {
         const GameObject* parent = c->gameObject().parent();
         const bool nested = parent && parent->GetComponentInParent<Canvas>();
-        if (!nested && Live(*c))
+        const GraphicRaycaster* gate = c->GetComponent<GraphicRaycaster>();
+        if (!nested && Live(*c) && (!gate || gate->isActiveAndEnabled()))
             canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(),

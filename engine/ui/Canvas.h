@@ -1,7 +1,8 @@
 // The root of a screen's interface: reference units of a 720 x 1280 screen, origin at the centre,
 // y up. Elements under it are placed by their world positions, in those units.
 //
-// The canvas fits the whole reference area on the screen: scale = min(pw / 720, ph / 1280), with
+// The canvas object itself stays at the origin with scale 1. The canvas fits the whole reference
+// area on the screen: scale = min(pw / 720, ph / 1280), with
 // bars at the sides of a wider screen (or above and below a taller one).
 #pragma once
 #include "engine/core/Component.h"

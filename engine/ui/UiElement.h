@@ -1,5 +1,6 @@
 // An element of a canvas: a rectangle of `size` canvas units centred on its object's world position,
-// scaled by its world scale. The event system hits it when raycastTarget is set.
+// scaled by its world scale. The event system hits it when raycastTarget is set and it sits under a
+// canvas.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"

@@ -119,7 +119,7 @@ TEST_F(AnimatorTest, DestroySelfAtTheEndReachesEveryComponentBeforeTheClipStops)
     runner.StepFrame();
     EXPECT_EQ(Take(), (Log{At("DestroySelf", 0, 30), At("DestroySelf", 0, 30), "OnDestroy", "OnDestroy"}));
     EXPECT_TRUE(playingWhenEnded);
-    EXPECT_EQ(go->childCount(), 0);
+    EXPECT_EQ(GameObject::Find("fx"), nullptr);
 }
 
 TEST_F(AnimatorTest, ClipWithoutEventsStopsAtItsEndAndHoldsItsLastPose) {

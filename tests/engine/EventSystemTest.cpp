@@ -2,6 +2,7 @@
 
 #include "PointerFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
@@ -121,6 +122,31 @@ TEST_F(PointerTest, ElementWithoutHandlerStillBlocksTheWorld) {
     runner.StepFrame();
     EXPECT_EQ(Take(), Log{});
     EXPECT_TRUE(events.IsPointerOverUI());
+}
+
+TEST_F(PointerTest, DisabledGraphicRaycasterLetsThePointerPastItsCanvas) {
+    GameObject* screen = NewCanvas();
+    UiTarget(screen, "screen", 0, 0);
+    GameObject* popup = NewCanvas(1);
+    UiTarget(popup, "popup", 0, 0);
+    auto* popupGate = popup->AddComponent<engine::GraphicRaycaster>();
+    popupGate->SetEnabled(false);
+    auto clickAtCentre = [&] {
+        events.PointerDown(AtCanvas(0, 0));
+        events.PointerUp(AtCanvas(0, 0));
+        events.PointerMove(AtCanvas(1000, 1000));
+        runner.StepFrame();
+        const Log got = Take();
+        return got.size() > 3 ? got[3] : std::string("none");
+    };
+    EXPECT_EQ(clickAtCentre(), "screen.click");
+    popupGate->SetEnabled(true);
+    EXPECT_EQ(clickAtCentre(), "popup.click");
+    auto* screenGate = screen->AddComponent<engine::GraphicRaycaster>();
+    popup->SetActive(false);
+    screenGate->SetEnabled(false);
+    WorldTarget("cell", 0, 0);
+    EXPECT_EQ(clickAtCentre(), "cell.click") << "no canvas takes it: the world does";
 }
 
 TEST_F(PointerTest, TopmostElementIsTheLastDrawn) {
