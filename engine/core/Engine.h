@@ -4,7 +4,7 @@
 //   1. the clock advances; tasks posted from other threads run;
 //   2. the input source is polled, then the Events hooks run (the event system raycasts and delivers);
 //   3. Start of components new since the last frame, then Update of every live component, in
-//      creation order; then the LateUpdate hooks (animators, particles, audio);
+//      creation order (animators and audio sources among them); then the LateUpdate hooks;
 //   4. routines whose waits are over resume, in start order; then the AfterRoutines hooks;
 //   5. destroyed objects go; a requested scene load is taken; then the EndOfFrame hooks;
 //   6. the renderer draws.
@@ -16,10 +16,13 @@
 //   engine::Engine engine(std::make_unique<engine::RealClock>());
 //   engine.SetInput(std::make_unique<SdlInput>(window));         // Poll() pumps SDL events
 //   engine.SetRenderer(std::make_unique<SdlRenderer>(window));   // Render() walks Roots()
-//   engine.AddFrameHook(engine::FramePhase::Events, [&] { eventSystem.Deliver(); });
+//   engine.AddFrameHook(engine::FramePhase::Events, [&] { backend.Pump(); });  // any per-frame step
 //   engine::SceneManager::AddScene(0, "Entry", BuildEntryScene);
 //   engine::SceneManager::LoadScene(0);
 //   engine.Run();                                                // until RequestQuit()
+//
+// The event system (engine/input) hooks itself into the Events phase when first asked for; the
+// input source feeds it from Poll().
 //
 // Tests and tools use HeadlessRunner instead, which keeps the null backends and a virtual clock.
 #pragma once

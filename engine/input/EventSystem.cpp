@@ -179,13 +179,18 @@ void EventSystem::Dispatch(const Event& e) {
 }
 
 void EventSystem::Deliver() {
-    keyDown_.fill(false);
-    keyUp_.fill(false);
+    const int frame = Time::frameCount();
+    const bool firstThisFrame = deliveredFrame_ != frame;
+    deliveredFrame_ = frame;
+    if (firstThisFrame) {
+        keyDown_.fill(false);
+        keyUp_.fill(false);
+    }
     // Events fed by handlers wait for the next frame.
     const std::vector<Event> events = std::exchange(queue_, {});
     for (const Event& e : events)
         Dispatch(e);
-    if (pressing_ && pressFrame_ < Time::frameCount())
+    if (firstThisFrame && pressing_ && pressFrame_ < frame)
         if (GameObject* p = pressed_.Get()) {
             const PointerEventData data = MakeData(pointer_);
             Send(p, [&](PointerHandler& h) { h.OnPointerHeld(data); });

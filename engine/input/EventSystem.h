@@ -66,7 +66,8 @@ public:
     // Through the main camera; for tests and tools that point at world objects.
     static Vector2 WorldToScreen(Vector3 world);
 
-    // Runs every queued event; the engine calls it in the Events phase.
+    // Runs every queued event; the engine calls it in the Events phase. A second call in the same
+    // frame runs only what was queued since, without another held or a reset of the frame's keys.
     void Deliver();
 
 private:
@@ -90,6 +91,7 @@ private:
     bool overUi_ = false;
     bool pressing_ = false;
     int pressFrame_ = 0;  // held starts on a later frame
+    int deliveredFrame_ = -1;  // the frame whose keys and held were done
     WeakRef<GameObject> hovered_;  // handlers' object under the pointer
     WeakRef<GameObject> pressed_;  // handlers' object the press went down on
 };

@@ -53,6 +53,21 @@ TEST_F(PointerTest, HeldArrivesOncePerFrameFromTheFrameAfterThePress) {
     EXPECT_EQ(Take(), Log{});
 }
 
+TEST_F(PointerTest, ASecondDeliveryInAFrameAddsNoHeldAndKeepsTheKeys) {
+    WorldTarget("cell", 0, 0);
+    events.PointerDown(At(0, 0));
+    runner.StepFrame();
+    Take();
+    events.KeyDown(engine::Key::Escape);
+    runner.StepFrame();
+    events.Deliver();  // a backend that also delivers by hand
+    EXPECT_EQ(Take(), (Log{"cell.held"}));
+    EXPECT_TRUE(events.GetKeyDown(engine::Key::Escape));
+    events.PointerUp(At(0, 0));
+    events.Deliver();
+    EXPECT_EQ(Take(), (Log{"cell.up", "cell.click"})) << "what was fed since still goes";
+}
+
 TEST_F(PointerTest, ClickOnlyWhenReleasedOverTheObjectPressed) {
     WorldTarget("a", 0, 0);
     WorldTarget("b", 2, 0);
