@@ -1,0 +1,45 @@
+// The board's spawner of popped-up numbers and dropped goods, each reporting to the stage screen.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "tables/RewardData.h"
+
+class GameStageCanvas;
+class MainBoard;
+class ScoreAniEffect;
+
+class GameStageEffectManager : public engine::Component {
+public:
+    void SetBoard(MainBoard* board) { board_ = board; }
+    // The owner of the reports; the board's screen when none is set.
+    void SetCanvas(GameStageCanvas* canvas) { canvas_ = canvas; }
+    void SetTemplates(const engine::Template* scoreAdd, const engine::Template* scoreMulti,
+                      const engine::Template* tapDec, const engine::Template* itemDrop,
+                      const engine::Template* scoreExceedGem) {
+        scoreAddPref_ = scoreAdd;
+        scoreMultiPref_ = scoreMulti;
+        tapDecPref_ = tapDec;
+        itemDropPref_ = itemDrop;
+        scoreExceedGemPref_ = scoreExceedGem;
+    }
+
+    // Each returns the effect made (null without its template or effect component).
+    ScoreAniEffect* ShowFxScoreAdd(float x, float y, float z, int addValue);
+    ScoreAniEffect* ShowFxScoreMulti(float x, float y, float z, int multiValue);
+    ScoreAniEffect* ShowFxClickCountDec(float x, float y, float z, int decValue);
+    ScoreAniEffect* ShowFxItemDrop(float x, float y, float z, const RewardData& rd);
+    ScoreAniEffect* ShowFxExceedGemMineToScore(float x, float y, float z, int scoreValue);
+
+private:
+    // A copy of the template at (x, y) with the template's own z; its effect, if it has one.
+    ScoreAniEffect* Spawn(const engine::Template* tpl, float x, float y);
+    GameStageCanvas* Screen() const;
+
+    MainBoard* board_ = nullptr;
+    GameStageCanvas* canvas_ = nullptr;
+    const engine::Template* scoreAddPref_ = nullptr;
+    const engine::Template* scoreMultiPref_ = nullptr;
+    const engine::Template* tapDecPref_ = nullptr;
+    const engine::Template* itemDropPref_ = nullptr;
+    const engine::Template* scoreExceedGemPref_ = nullptr;
+};
