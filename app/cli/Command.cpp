@@ -17,22 +17,44 @@ bool Args::Flag(const std::string& name) const {
     return std::find(words_.begin(), words_.end(), name) != words_.end();
 }
 
-std::optional<std::string> Args::Check(std::span<const char* const> options,
-                                       std::span<const char* const> flags) const {
-    auto isIn = [](std::span<const char* const> list, const std::string& w) {
-        return std::any_of(list.begin(), list.end(), [&](const char* k) { return w == k; });
-    };
+namespace {
+
+bool IsIn(std::span<const char* const> list, const std::string& w) {
+    return std::any_of(list.begin(), list.end(), [&](const char* k) { return w == k; });
+}
+
+}  // namespace
+
+std::optional<std::string> Args::Check(std::span<const char* const> options, std::span<const char* const> flags,
+                                       std::span<const char* const> operands) const {
+    std::size_t plain = 0;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const std::string& w = words_[i];
-        if (isIn(options, w)) {
+        if (IsIn(options, w)) {
             if (i + 1 == words_.size() || words_[i + 1].starts_with("--"))
                 return w + " needs a value";
             ++i;
-        } else if (!isIn(flags, w)) {
+        } else if (IsIn(flags, w)) {
+        } else if (plain < operands.size() && !w.starts_with("--")) {
+            ++plain;
+        } else {
             return "unknown argument '" + w + "'";
         }
     }
+    if (plain < operands.size())
+        return std::string(operands[plain]) + " is missing";
     return std::nullopt;
+}
+
+std::vector<std::string> Args::Operands(std::span<const char* const> options) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (IsIn(options, words_[i]))
+            ++i;
+        else if (!words_[i].starts_with("--"))
+            out.push_back(words_[i]);
+    }
+    return out;
 }
 
 }  // namespace cli

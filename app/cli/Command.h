@@ -17,9 +17,13 @@ public:
     std::optional<std::string> Option(const std::string& name) const;
     bool Flag(const std::string& name) const;
     const std::vector<std::string>& Words() const { return words_; }
-    // What is wrong with the words for a command that takes these options (each with a value)
-    // and flags, or none: an unknown word, or an option without its value.
-    std::optional<std::string> Check(std::span<const char* const> options, std::span<const char* const> flags) const;
+    // What is wrong with the words for a command that takes these options (each with a value),
+    // flags and operands (plain words, named for the message), or none: an unknown word, an option
+    // without its value, a missing or extra operand.
+    std::optional<std::string> Check(std::span<const char* const> options, std::span<const char* const> flags,
+                                     std::span<const char* const> operands = {}) const;
+    // The plain words, in order: neither options, nor their values, nor "--" switches.
+    std::vector<std::string> Operands(std::span<const char* const> options) const;
 
 private:
     std::vector<std::string> words_;
@@ -32,6 +36,9 @@ struct Command {
     int (*run)(const Args& args, std::ostream& out, std::ostream& err);
     std::vector<const char*> options;  // "--name VALUE" options it takes
     std::vector<const char*> flags;    // "--name" switches it takes
+    std::vector<const char*> operands = {};           // plain words it takes, in order ("KEY", "VALUE")
+    std::vector<const Command*> subcommands = {};     // chosen by the next word ("profile show"); then
+                                                      // run, options, flags and operands are unused
 };
 
 // Exit statuses shared by every command.

@@ -8,7 +8,8 @@ namespace cli {
 
 extern const Command kValidateCommand;
 extern const Command kDumpTablesCommand;
+extern const Command kProfileCommand;
 
-inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand}; }
+inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand}; }
 
 }  // namespace cli
