@@ -1,0 +1,30 @@
+// The base of the board's states: the hooks the state manager calls, and the board they work on.
+// A state is a component on its host object, so the routines it starts belong to it.
+#pragma once
+#include "board/StageState.h"
+#include "engine/core/Component.h"
+
+class MainBoard;
+
+class BaseState : public engine::Component {
+public:
+    // Stores the board; every concrete state then sets its State and resets its own fields.
+    virtual void Init(MainBoard* owner) { owner_ = owner; }
+    // Once when the state becomes current.
+    virtual void SsBegin() {}
+    // Once per frame while current and no change is pending.
+    virtual void SsUpdate() {}
+    // Once when it stops being current, before the next state's SsBegin.
+    virtual void SsEnd() {}
+
+    StageState State() const { return state_; }
+    MainBoard* Owner() const { return owner_; }
+
+protected:
+    void SetState(StageState s) { state_ = s; }
+
+    MainBoard* owner_ = nullptr;
+
+private:
+    StageState state_ = StageState::None;
+};
