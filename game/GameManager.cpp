@@ -2,11 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Waits.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/AdsManager.h"
+#include "game/KeyString.h"
+#include "game/LoadSave.h"
+#include "game/SaveJson.h"
+#include "services/api/CloudSync.h"
+#include "services/api/GameCenter.h"
 #include "util/LogWrapper.h"
 #include "util/TextFormat.h"
+
+using larkspur::fennel::api::CloudSync;
+using larkspur::fennel::api::GameCenter;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::string_view kCloudSaveFileName = "saveddata";
+// How often the main loop hands over callbacks raised on other threads (seconds, unscaled).
+constexpr double kThreadCallbackWait = 0.1;
+
+}  // namespace
 
 std::string_view Name(SceneState s) {
     switch (s) {
@@ -26,12 +46,57 @@ const _ConstDefine& GameManager::ConstDefine() {
 
 void GameManager::WriteLog(const std::string& msg) { engine::Debug::Log(msg); }
 
-void GameManager::OnAwake() { LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog); }
+void GameManager::OnAwake() {
+    LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
+    // The saved-game service answers by name on this object.
+    OnMessage("OnGameCenterLoad", [this](const engine::MessageArg& a) { OnGameCenterLoad(a.Text()); });
+    OnMessage("OnGameCenterSave", [this](const engine::MessageArg& a) { OnGameCenterSave(a.Text()); });
+}
 
 void GameManager::Start() {
-    // The first step of the start-up: everything after it reads the tables.
     tableManager_.LoadingTables();
+    firebaseConfig_.Init();
+    if (LoadSave* ls = LoadSaveCtl()) {
+        ls->Init();
+        ls->LoadFromLocalFile();
+        ls->InitICloudStorage();
+    }
+    LoadSettingsFromLocalFile();
+    startUpLoaded_ = true;
+    firebaseConfig_.ReadFromFirebase();
+    tcbVideoAdsClosed_ = std::make_unique<ThreadCallback<AdsEventArgs>>(
+        [this](const void* sender, const AdsEventArgs& args) { OnVideoAdsClosed(sender, args); });
+    tcbVideoAdsReward_ = std::make_unique<ThreadCallback<AdsEventArgs>>(
+        [this](const void* sender, const AdsEventArgs& args) { OnVideoAdsReward(sender, args); });
+    StartRoutine(ThreadCallback<AdsEventArgs>::CheckRoutine(kThreadCallbackWait));
+    if (AdsManager* ads = AdsMng())
+        ads->Init(player_.RemoveAds());
+    StartRoutine(ShowLoadingText());
 }
+
+engine::Routine GameManager::ShowLoadingText() {
+    co_await engine::WaitForSeconds(1.0);
+    ChangeScene(SceneState::SS_Entry, SceneState::SS_StageMap);
+}
+
+void GameManager::OnApplicationQuit() { SaveOnShutDown(); }
+void GameManager::OnDestroy() { SaveOnShutDown(); }
+
+void GameManager::SaveOnShutDown() {
+    // A manager that never read the save (a duplicate, or one ended before its start) would write
+    // the defaults over it.
+    if (shutDownSaved_ || !startUpLoaded_)
+        return;
+    shutDownSaved_ = true;
+    if (LoadSave* ls = LoadSaveCtl()) {
+        // A cloud answer can no longer arrive; the save must not wait for it.
+        ls->AbandonTransfer();
+        ls->SaveToLocalFile();
+    }
+    SaveSettingsToLocalFile();
+}
+
+LoadSave* GameManager::LoadSaveCtl() { return gameObject().GetComponent<LoadSave>(); }
 
 AdsManager* GameManager::AdsMng() { return gameObject().GetComponent<AdsManager>(); }
 
@@ -168,6 +233,227 @@ bool GameManager::DecMoney(BuyType bt, int price) {
     return true;
 }
 
-// Written by the save controller's owner; kept here so the stage and result can call them.
-void GameManager::SaveStageUnit(int level) { (void)level; }
-void GameManager::SavePlayerAndItems() {}
+Json GameManager::StageRecordToJson(const StageSimpleInfo& r) {
+    Json rec = Json::object();
+    rec[KeyString::LS::Stage] = r.stage_;
+    rec[KeyString::LS::Score] = r.score_;
+    rec[KeyString::LS::Stars] = static_cast<int>(r.starCount_);
+    return rec;
+}
+
+namespace {
+
+// The records of stages 10n+1 … 10n+10 in list order.
+Json StageGroupList(const std::vector<StageSimpleInfo>& records, std::int64_t n) {
+    Json list = Json::array();
+    for (const StageSimpleInfo& r : records)
+        if (r.stage_ >= 10 * n + 1 && r.stage_ <= 10 * n + 10)
+            list.push_back(GameManager::StageRecordToJson(r));
+    return list;
+}
+
+std::string CloudText(const std::string& key) {
+    CloudSync* cloud = CloudSync::Instance();
+    return cloud ? cloud->GetString(key).value_or("") : std::string();
+}
+
+std::string StageGroupKey(int n) { return std::string(KeyString::LS::StageList) + std::to_string(n); }
+
+}  // namespace
+
+void GameManager::SaveStageUnit(int level) {
+    const int n = (level - 1) / 10;
+    if (n < 0)
+        return;
+    const Json list = StageGroupList(playerRecordList_, n);
+    if (list.empty())
+        return;
+    LoadSave::SavePartDataToLocalFile(StageGroupKey(n), list);
+    LoadSave::SaveToICloud(std::string(KeyString::IC::StageList) + std::to_string(n), list);
+}
+
+void GameManager::LoadStageUnit(const Json* list) {
+    if (!list || !list->is_array())
+        return;
+    constexpr std::string_view where = "GameManager.LoadStageUnit()";
+    for (const Json& e : *list) {
+        StageSimpleInfo rec;
+        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::Stage, rec.stage_, where))
+            continue;
+        SaveJson::TakeInt(e, KeyString::LS::Score, rec.score_, where);
+        SaveJson::TakeByte(e, KeyString::LS::Stars, rec.starCount_, where);
+        auto held = std::find_if(playerRecordList_.begin(), playerRecordList_.end(),
+                                 [&](const StageSimpleInfo& r) { return r.stage_ == rec.stage_; });
+        if (held == playerRecordList_.end())
+            playerRecordList_.push_back(rec);
+        else if (rec.score_ > held->score_)
+            *held = rec;  // the whole record: the stars go with the score
+    }
+}
+
+void GameManager::LoadItem(const Json* list) {
+    if (!list || !list->is_array())
+        return;
+    // The given list on its own, as adding each entry to an empty list would make it.
+    std::vector<ItemData> given;
+    constexpr std::string_view where = "GameManager.LoadItem()";
+    for (const Json& e : *list) {
+        int id = 0;
+        int count = 0;
+        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::ItemID, id, where) ||
+            !SaveJson::TakeInt(e, KeyString::LS::ItemCount, count, where))
+            continue;
+        const auto itemId = static_cast<ItemID>(id);
+        if (itemId == ItemID::Item_ID_None)
+            continue;
+        auto same = std::find_if(given.begin(), given.end(), [&](const ItemData& d) { return d.itemId_ == itemId; });
+        if (same != given.end())
+            same->count_ += count;
+        else if (count > 0)
+            given.push_back(ItemData{itemId, count});
+    }
+    for (ItemData& held : playerItemList_) {
+        auto g = std::find_if(given.begin(), given.end(), [&](const ItemData& d) { return d.itemId_ == held.itemId_; });
+        held.count_ = g == given.end() ? 0 : g->count_;
+    }
+    for (const ItemData& g : given)
+        if (std::none_of(playerItemList_.begin(), playerItemList_.end(),
+                         [&](const ItemData& d) { return d.itemId_ == g.itemId_; }))
+            playerItemList_.push_back(g);
+}
+
+void GameManager::SavePlayerAndItems() {
+    player_.SaveToLocalFile();
+    const Json items = LoadSaveCtl() ? LoadSaveCtl()->PlayerItemListToList() : Json::array();
+    LoadSave::SavePartDataToLocalFile(KeyString::LS::ItemList, items);
+    LoadSave::SaveToICloud(KeyString::IC::ItemList, items);
+}
+
+void GameManager::ReadStageListFromICloudData(const std::string& key) {
+    const std::string text = CloudText(key);
+    if (text.empty())
+        return;
+    const std::optional<Json> list = SaveJson::ParseArray(text, key);
+    if (!list)
+        return;
+    LoadStageUnit(&*list);
+    // Stored from the merged records, so a better record held here is not lost to the cloud's.
+    std::string localKey = key;
+    localKey.erase(localKey.find(KeyString::IC::StagePrefix), KeyString::IC::StagePrefix.size());
+    const std::optional<std::int64_t> n = LoadSave::StageGroupOf(localKey);
+    if (!n) {
+        LogWrapper::Instance().Logf(LogType::LT_Warning,
+                                    "ReadStageListFromICloudData() \"{0}\" names no stage group; not stored", key);
+        return;
+    }
+    const Json merged = StageGroupList(playerRecordList_, *n);
+    if (!merged.empty())
+        LoadSave::SavePartDataToLocalFile(localKey, merged);
+}
+
+void GameManager::ReadItemListFromICloudData(const std::string& key) {
+    const std::string text = CloudText(key);
+    if (text.empty())
+        return;
+    const std::optional<Json> list = SaveJson::ParseArray(text, key);
+    if (!list)
+        return;
+    LoadItem(&*list);
+    if (LoadSave* ls = LoadSaveCtl())
+        LoadSave::SavePartDataToLocalFile(KeyString::LS::ItemList, ls->PlayerItemListToList());
+}
+
+void GameManager::ReadQuestFromICloudData(const std::string& key) {
+    const std::string text = CloudText(key);
+    if (text.empty())
+        return;
+    const std::optional<Json> dic = SaveJson::ParseObject(text, key);
+    if (!dic)
+        return;
+    questMng_.FromDictionary(&*dic);
+    LoadSave::SavePartDataToLocalFile(KeyString::LS::Quest, questMng_.ToDictionary());
+}
+
+void GameManager::LoadFromCloud(std::function<void()> loadCallback) {
+    LoadSave* ls = LoadSaveCtl();
+    if (!ls || ls->RequestData())
+        return;
+    ls->SetLoadCompleteHandler(std::move(loadCallback));
+    if (ls->LoadFromCloud())
+        GameCenter::Load(gameObject().name(), std::string(kCloudSaveFileName));
+}
+
+void GameManager::SaveToCloud(std::function<void()> saveCallback) {
+    LoadSave* ls = LoadSaveCtl();
+    if (!ls || ls->RequestData())
+        return;
+    ls->SetSaveCompleteHandler(std::move(saveCallback));
+    const std::optional<std::string> text = ls->SaveToCloud();
+    if (!text || text->empty())
+        return;
+    GameCenter::Save(gameObject().name(), std::string(kCloudSaveFileName), *text);
+}
+
+void GameManager::OnGameCenterLoad(const std::string& paramsJson) {
+    LoadSave* ls = LoadSaveCtl();
+    if (!ls)
+        return;
+    _ParamJSon params;
+    const std::optional<Json> parsed = SaveJson::ParseObject(paramsJson, "OnGameCenterLoad() answer");
+    if (parsed && SaveJson::TakeString(*parsed, "data", params.data, "OnGameCenterLoad()")) {
+        ls->SetUserData(params.data);
+    } else {
+        // Nothing usable came back: applying the dictionary held from an earlier load or save could
+        // roll back what was earned since, so nothing is applied.
+        LogWrapper::Instance().Logging(LogType::LT_Warning, "OnGameCenterLoad() no data in the answer");
+        ls->DropUserData();
+    }
+    ls->SetCompleteData(true);
+}
+
+void GameManager::OnGameCenterSave(const std::string& paramsJson) {
+    (void)paramsJson;  // every answer counts as done
+    if (LoadSave* ls = LoadSaveCtl())
+        ls->SetCompleteData(true);
+}
+
+void GameManager::LoadSettingsFromLocalFile() {
+    const std::string text = engine::PlayerPrefs::GetString(KeyString::GS::Settings);
+    if (!text.empty()) {
+        if (const std::optional<Json> dic = SaveJson::ParseObject(text, "\"settings\"")) {
+            constexpr std::string_view where = "GameManager.LoadSettingsFromLocalFile()";
+            SaveJson::TakeInt(*dic, KeyString::GS::Language, settings.language_, where);
+            SaveJson::TakeBool(*dic, KeyString::GS::Sound, settings.soundFx_, where);
+            SaveJson::TakeBool(*dic, KeyString::GS::Music, settings.music_, where);
+            SaveJson::TakeInt64(*dic, KeyString::GS::SavedTime, settings.savedTime_, where);
+            SaveJson::TakeBool(*dic, KeyString::GS::iCloudSave, settings.iCloudSave_, where);
+        }
+    }
+    if (settings.language_ == 0)
+        settings.language_ = tableManager_.LanguageTbl().GetLanguageCodeOfSystem();
+    engine::AudioMixer::SetFloat("EffectVolume", settings.soundFx_ ? 0.0f : -80.0f);
+    engine::AudioMixer::SetFloat("MusicVolume", settings.music_ ? 0.0f : -80.0f);
+}
+
+void GameManager::SaveSettingsToLocalFile() {
+    Json dic = Json::object();
+    dic[KeyString::GS::Language] = settings.language_;
+    dic[KeyString::GS::Sound] = settings.soundFx_;
+    dic[KeyString::GS::Music] = settings.music_;
+    dic[KeyString::GS::SavedTime] = settings.savedTime_;
+    dic[KeyString::GS::iCloudSave] = settings.iCloudSave_;
+    LoadSave::SavePartDataToLocalFile(KeyString::GS::Settings, dic);
+}
+
+void GameManager::OnVideoAdsReward(const void* sender, const AdsEventArgs& args) {
+    (void)sender;
+    (void)args;
+    player_.AddGold(firebaseConfig_.RewardAdAmount);
+}
+
+void GameManager::OnVideoAdsClosed(const void* sender, const AdsEventArgs& args) {
+    (void)sender;
+    (void)args;
+    if (AdsManager* ads = AdsMng())
+        ads->CreateRewardVideo();
+}

@@ -7,10 +7,14 @@
 #include <string>
 #include <string_view>
 #include <deque>
+#include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board/ConstDefine.h"
 #include "game/PlayerInfo.h"
+#include "game/QuestManager.h"
 #include "game/StageResultInfo.h"
 #include "game/StageSimpleInfo.h"
 #include "services/FirebaseConfig.h"
@@ -18,6 +22,7 @@
 #include "tables/ItemData.h"
 #include "tables/TableManager.h"
 #include "util/SingletonComponent.h"
+#include "util/ThreadCallback.h"
 
 class AdsManager;
 class LoadSave;
@@ -30,6 +35,16 @@ enum class BuyType : int { Buy_Gold = 0 };
 class GameManager : public SingletonComponent<GameManager> {
 public:
     static constexpr std::string_view singletonObjectName = "Game Manager";
+
+    // The shape of the text the saved-game service answers with; only `data` is read.
+    struct _ParamJSon {
+        std::string filename;
+        std::string timestamp;
+        std::string data;
+    };
+
+    // What the advertising SDK passes with its rewarded-video events.
+    struct AdsEventArgs {};
 
     // The device settings, stored apart from the save data.
     struct Settings {
@@ -70,8 +85,36 @@ public:
     std::deque<ItemData>& PlayerItemList() { return playerItemList_; }
 
     // Save data (the local store and the cloud).
+    // Writes the ten-stage group that holds `level` and mirrors it; a group without records is not written.
     void SaveStageUnit(int level);
+    // Takes a stored or downloaded array of stage records: each stage keeps the better of the held and
+    // the given record (the higher score, with its stars), so loading the same list twice changes
+    // nothing and a stage never holds two records. Null or a non-array does nothing.
+    void LoadStageUnit(const nlohmann::ordered_json* list);
+    // Takes a stored or downloaded item array as the list of owned items: held entries take the
+    // given counts (0 for items the list lacks; the entries stay, as the stage may point at them),
+    // new items are appended. Null or a non-array does nothing.
+    void LoadItem(const nlohmann::ordered_json* list);
     void SavePlayerAndItems();
+    void ReadStageListFromICloudData(const std::string& key);
+    void ReadItemListFromICloudData(const std::string& key);
+    void ReadQuestFromICloudData(const std::string& key);
+    // Whole-save transfers; the callback runs once the service has answered. A transfer asked for
+    // while another load, save or transfer runs is dropped and its callback never runs.
+    void LoadFromCloud(std::function<void()> loadCallback);
+    void SaveToCloud(std::function<void()> saveCallback);
+    // The saved-game service's answers (also the named messages "OnGameCenterLoad"/"OnGameCenterSave").
+    void OnGameCenterLoad(const std::string& paramsJson);
+    void OnGameCenterSave(const std::string& paramsJson);
+    static nlohmann::ordered_json StageRecordToJson(const StageSimpleInfo& r);
+
+    // Settings.
+    void LoadSettingsFromLocalFile();
+    void SaveSettingsToLocalFile();
+
+    // Rewarded-video hooks (registered by the ads controller).
+    void OnVideoAdsReward(const void* sender, const AdsEventArgs& args);
+    void OnVideoAdsClosed(const void* sender, const AdsEventArgs& args);
 
     // Table access.
     TableManager& Tables() { return tableManager_; }
@@ -100,6 +143,7 @@ public:
     bool DecMoney(BuyType bt, int price);
 
     PlayerInfo& Player() { return player_; }
+    QuestManager& QuestMng() { return questMng_; }
     FirebaseConfig& FirebaseCfg() { return firebaseConfig_; }
     // The controllers that the start scene attaches beside the manager (null until then).
     AdsManager* AdsMng();
@@ -108,8 +152,14 @@ public:
 protected:
     void OnAwake() override;
     void Start() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
+    engine::Routine ShowLoadingText();
+    // The full local save then the settings, once, and only after the start-up has read them.
+    void SaveOnShutDown();
+
     SceneState currentScene_ = SceneState::SS_Entry;
     SceneState prevScene_ = SceneState::SS_Entry;
     PlayerInfo player_;
@@ -121,4 +171,9 @@ private:
     bool displayStageBrief_ = false;
     TableManager tableManager_;
     FirebaseConfig firebaseConfig_;
+    QuestManager questMng_;
+    std::unique_ptr<ThreadCallback<AdsEventArgs>> tcbVideoAdsClosed_;
+    std::unique_ptr<ThreadCallback<AdsEventArgs>> tcbVideoAdsReward_;
+    bool startUpLoaded_ = false;  // the save and settings were read: writing them back keeps them
+    bool shutDownSaved_ = false;
 };

@@ -1,0 +1,98 @@
+#include "game/SaveJson.h"
+
+#include "util/LogWrapper.h"
+
+namespace {
+
+const SaveJson::Json* Member(const SaveJson::Json& obj, std::string_view key) {
+    if (!obj.is_object())
+        return nullptr;
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+
+void WrongType(std::string_view where, std::string_view key, std::string_view wanted) {
+    LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} member \"{1}\" is not {2}; skipped", where, key, wanted);
+}
+
+}  // namespace
+
+std::optional<SaveJson::Json> SaveJson::Parse(std::string_view text) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded())
+        return std::nullopt;
+    return j;
+}
+
+std::optional<SaveJson::Json> SaveJson::ParseObject(std::string_view text, std::string_view what) {
+    std::optional<Json> j = Parse(text);
+    if (!j || !j->is_object()) {
+        LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} is not a JSON object; skipped", what);
+        return std::nullopt;
+    }
+    return j;
+}
+
+std::optional<SaveJson::Json> SaveJson::ParseArray(std::string_view text, std::string_view what) {
+    std::optional<Json> j = Parse(text);
+    if (!j || !j->is_array()) {
+        LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} is not a JSON array; skipped", what);
+        return std::nullopt;
+    }
+    return j;
+}
+
+std::string SaveJson::Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+bool SaveJson::TakeInt64(const Json& obj, std::string_view key, std::int64_t& out, std::string_view where) {
+    const Json* m = Member(obj, key);
+    if (!m)
+        return false;
+    if (!m->is_number_integer()) {
+        WrongType(where, key, "an integer");
+        return false;
+    }
+    // An unsigned value past the signed range wraps, as any 64-bit reader's narrowing does.
+    out = m->is_number_unsigned() ? static_cast<std::int64_t>(m->get<std::uint64_t>()) : m->get<std::int64_t>();
+    return true;
+}
+
+bool SaveJson::TakeInt(const Json& obj, std::string_view key, int& out, std::string_view where) {
+    std::int64_t v = 0;
+    if (!TakeInt64(obj, key, v, where))
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool SaveJson::TakeByte(const Json& obj, std::string_view key, std::uint8_t& out, std::string_view where) {
+    std::int64_t v = 0;
+    if (!TakeInt64(obj, key, v, where))
+        return false;
+    out = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+bool SaveJson::TakeBool(const Json& obj, std::string_view key, bool& out, std::string_view where) {
+    const Json* m = Member(obj, key);
+    if (!m)
+        return false;
+    if (!m->is_boolean()) {
+        WrongType(where, key, "a flag");
+        return false;
+    }
+    out = m->get<bool>();
+    return true;
+}
+
+bool SaveJson::TakeString(const Json& obj, std::string_view key, std::string& out, std::string_view where) {
+    const Json* m = Member(obj, key);
+    if (!m)
+        return false;
+    if (!m->is_string()) {
+        WrongType(where, key, "a text");
+        return false;
+    }
+    out = m->get<std::string>();
+    return true;
+}

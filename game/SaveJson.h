@@ -1,0 +1,31 @@
+// Reading and writing the save's JSON texts: parsing never throws, members of the wrong type are
+// skipped with one log line, integers are read as 64-bit and narrowed to the field's width.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+class SaveJson {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // None when the text is not JSON at all.
+    static std::optional<Json> Parse(std::string_view text);
+    // None (and a warning naming `what`) unless the text is a JSON object / array.
+    static std::optional<Json> ParseObject(std::string_view text, std::string_view what);
+    static std::optional<Json> ParseArray(std::string_view text, std::string_view what);
+
+    // Without indentation or spaces; text that is not UTF-8 is written with replacement characters.
+    static std::string Dump(const Json& json);
+
+    // True when `obj` holds `key` with a value of the right type, which is then stored in `out`.
+    // A member of another type leaves `out` and logs one line naming `where`.
+    static bool TakeInt64(const Json& obj, std::string_view key, std::int64_t& out, std::string_view where);
+    static bool TakeInt(const Json& obj, std::string_view key, int& out, std::string_view where);
+    static bool TakeByte(const Json& obj, std::string_view key, std::uint8_t& out, std::string_view where);
+    static bool TakeBool(const Json& obj, std::string_view key, bool& out, std::string_view where);
+    static bool TakeString(const Json& obj, std::string_view key, std::string& out, std::string_view where);
+};

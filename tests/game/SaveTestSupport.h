@@ -1,0 +1,133 @@
+// The save tests' fixture: a headless engine, a preference store that records every commit, the
+// entry scene's manager with its save and ads controllers, and small tables from fixtures/data.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Resources.h"
+#include "game/AdsManager.h"
+#include "game/GameManager.h"
+#include "game/LoadSave.h"
+#include "util/LogWrapper.h"
+
+namespace savetest {
+
+// A memory store that also keeps the keys of each commit, in order.
+class RecordingStore final : public engine::PrefsStore {
+public:
+    explicit RecordingStore(std::map<std::string, engine::PrefValue> start = {}) : values_(std::move(start)) {}
+    std::map<std::string, engine::PrefValue> LoadAll() override { return values_; }
+    bool Commit(const Changes& changes, bool clearFirst) override {
+        if (clearFirst)
+            values_.clear();
+        std::set<std::string> keys;
+        for (const auto& [k, v] : changes) {
+            keys.insert(k);
+            if (v)
+                values_[k] = *v;
+            else
+                values_.erase(k);
+        }
+        commits_.push_back(std::move(keys));
+        return true;
+    }
+    const std::map<std::string, engine::PrefValue>& Values() const { return values_; }
+    const std::vector<std::set<std::string>>& Commits() const { return commits_; }
+    void ClearCommits() { commits_.clear(); }
+
+private:
+    std::map<std::string, engine::PrefValue> values_;
+    std::vector<std::set<std::string>> commits_;
+};
+
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Calendar::SetFixed(kNow);
+        previousData_ = engine::Resources::DataFolder();
+        engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "tests/game/fixtures/data");
+        UseStore({});
+        LogWrapper::Instance().SetExtLogFunc([this](const std::string& l) { logLines_.push_back(l); });
+        runner_.emplace();
+    }
+    void TearDown() override {
+        runner_.reset();
+        LogWrapper::Instance().SetExtLogFunc(nullptr);
+        engine::Calendar::SetSource(nullptr);
+        engine::Resources::SetDataFolder(previousData_);
+        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    }
+
+    // A store holding these values (as if left by an earlier run).
+    void UseStore(std::map<std::string, engine::PrefValue> values) {
+        auto s = std::make_unique<RecordingStore>(std::move(values));
+        store_ = s.get();
+        engine::PlayerPrefs::UseStore(std::move(s));
+    }
+    void Seed(const std::map<std::string, std::string>& texts) {
+        std::map<std::string, engine::PrefValue> values;
+        for (const auto& [k, v] : texts)
+            values[k] = v;
+        UseStore(std::move(values));
+    }
+
+    // The entry scene: the manager with its two controllers beside it.
+    GameManager* Build() {
+        engine::GameObject* o = engine::GameObject::Create("Game Manager");
+        gm_ = o->AddComponent<GameManager>();
+        ls_ = o->AddComponent<LoadSave>();
+        o->AddComponent<AdsManager>();
+        return gm_;
+    }
+    // Build and run the first frame, in which the manager's start-up runs.
+    GameManager* StartUp() {
+        Build();
+        runner_->StepFrame();
+        return gm_;
+    }
+    // Ends the run (the engine shuts down) and starts a new one on what the store kept.
+    void Restart() {
+        runner_.reset();
+        const auto kept = store_->Values();
+        UseStore(kept);
+        runner_.emplace();
+        StartUp();
+    }
+    void ShutDown() { runner_.reset(); }
+
+    std::optional<std::string> Stored(const std::string& key) const {
+        auto it = store_->Values().find(key);
+        if (it == store_->Values().end())
+            return std::nullopt;
+        const std::string* s = std::get_if<std::string>(&it->second);
+        return s ? std::optional<std::string>(*s) : std::nullopt;
+    }
+    bool Logged(const std::string& part) const {
+        for (const std::string& l : logLines_)
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    static constexpr engine::DateTime kNow{2026, 5, 4, 10, 0, 0, 0};
+
+    std::optional<engine::HeadlessRunner> runner_;
+    RecordingStore* store_ = nullptr;
+    GameManager* gm_ = nullptr;
+    LoadSave* ls_ = nullptr;
+    std::vector<std::string> logLines_;
+    std::filesystem::path previousData_;
+};
+
+}  // namespace savetest
