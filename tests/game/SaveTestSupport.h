@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsStore.h"
@@ -19,6 +20,10 @@
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
+#include "services/api/CloudSync.h"
+#include "services/api/GameCenter.h"
+#include "services/api/Services.h"
+#include "services/desktop/GameCenterClient.h"
 #include "util/LogWrapper.h"
 
 namespace savetest {
@@ -58,11 +63,18 @@ protected:
         previousData_ = engine::Resources::DataFolder();
         engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "tests/game/fixtures/data");
         UseStore({});
-        LogWrapper::Instance().SetExtLogFunc([this](const std::string& l) { logLines_.push_back(l); });
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("deepfold-save-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "profile");
+        UseCloudFolder(folder_ / "cloud");
         runner_.emplace();
     }
     void TearDown() override {
         runner_.reset();
+        larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Dummy);
+        std::filesystem::remove_all(folder_);
         LogWrapper::Instance().SetExtLogFunc(nullptr);
         engine::Calendar::SetSource(nullptr);
         engine::Resources::SetDataFolder(previousData_);
@@ -81,6 +93,18 @@ protected:
             values[k] = v;
         UseStore(std::move(values));
     }
+
+    // The desktop services, saving games into this folder (another "device" may share it).
+    void UseCloudFolder(const std::filesystem::path& cloud) {
+        larkspur::fennel::api::ServiceOptions options;
+        options.cloudDir = cloud;
+        options.profileDir = folder_ / "profile";
+        larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Desktop, options);
+    }
+    static larkspur::fennel::desktop::GameCenterClient* DesktopGameCenter() {
+        return dynamic_cast<larkspur::fennel::desktop::GameCenterClient*>(larkspur::fennel::api::GameCenter::Client());
+    }
+    static larkspur::fennel::api::CloudSync& Cloud() { return *larkspur::fennel::api::CloudSync::Instance(); }
 
     // The entry scene: the manager with its two controllers beside it.
     GameManager* Build() {
@@ -113,9 +137,10 @@ protected:
         const std::string* s = std::get_if<std::string>(&it->second);
         return s ? std::optional<std::string>(*s) : std::nullopt;
     }
+    // The game's logger lines reach the engine's debug log once the manager is awake.
     bool Logged(const std::string& part) const {
-        for (const std::string& l : logLines_)
-            if (l.find(part) != std::string::npos)
+        for (const auto& l : log_.Lines())
+            if (l.text.find(part) != std::string::npos)
                 return true;
         return false;
     }
@@ -126,8 +151,9 @@ protected:
     RecordingStore* store_ = nullptr;
     GameManager* gm_ = nullptr;
     LoadSave* ls_ = nullptr;
-    std::vector<std::string> logLines_;
+    engine::DebugLogCapture log_;
     std::filesystem::path previousData_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace savetest
