@@ -11,11 +11,13 @@ bool RewardVideoAdsManager::IsVideoAdsTime() {
 
 void RewardVideoAdsManager::ShowVideoAds() {
     --accumulateAdsCount_;
-    CheckVideoRegenTime(true);
+    // The spent video is a change of the count too: saved at once, so a restart cannot give it back.
+    CheckVideoRegenTime(true, true);
 }
 
-void RewardVideoAdsManager::CheckVideoRegenTime(bool iCloud) {
-    bool changed = false;
+void RewardVideoAdsManager::CheckVideoRegenTime(bool iCloud) { CheckVideoRegenTime(iCloud, false); }
+
+void RewardVideoAdsManager::CheckVideoRegenTime(bool iCloud, bool changed) {
     if (accumulateAdsCount_ < 0) {
         accumulateAdsCount_ = 0;
         changed = true;

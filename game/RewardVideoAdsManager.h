@@ -30,6 +30,8 @@ public:
 private:
     friend class PlayerInfo;  // loads, clears and binds the owner
 
+    void CheckVideoRegenTime(bool iCloud, bool changed);
+
     PlayerInfo* owner_ = nullptr;  // the profile that holds this manager and saves it
     int adsCountMax_ = 3;
     int accumulateAdsCount_ = 3;  // videos available

@@ -1,0 +1,51 @@
+// The device settings: read at start-up (language, sound, music, last cloud save, cloud mirror), the
+// mixer set from them, and written back only when the run ends.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/Application.h"
+#include "tests/game/SaveTestSupport.h"
+
+namespace {
+
+using savetest::SaveFixture;
+
+class SettingsTest : public SaveFixture {};
+
+TEST_F(SettingsTest, StoredSettingsAreTakenAndTheMixerFollowsThem) {
+    Seed({{"settings", R"({"language":3,"sound":true,"music":false,"savedtime":5249999999999999999,"icloudsave":false})"}});
+    StartUp();
+    EXPECT_EQ(gm_->settings.language_, 3);
+    EXPECT_TRUE(gm_->settings.soundFx_);
+    EXPECT_FALSE(gm_->settings.music_);
+    EXPECT_EQ(gm_->settings.savedTime_, 5249999999999999999);
+    EXPECT_FALSE(gm_->settings.iCloudSave_);
+    EXPECT_EQ(engine::AudioMixer::GetFloat("EffectVolume"), 0.0f);
+    EXPECT_EQ(engine::AudioMixer::GetFloat("MusicVolume"), -80.0f);
+}
+
+TEST_F(SettingsTest, NoLanguageOrLanguageZeroTakesTheSystemLanguage) {
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+    for (const char* text : {R"({"sound":true})", R"({"language":0})", "", "[3]"}) {
+        SCOPED_TRACE(text);
+        runner_.reset();
+        Seed({{"settings", text}});
+        runner_.emplace();
+        StartUp();
+        EXPECT_EQ(gm_->settings.language_, 2);
+    }
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+}
+
+TEST_F(SettingsTest, AChangedSettingIsWrittenOnlyWhenTheRunEnds) {
+    Seed({{"settings", R"({"language":1,"sound":true,"music":true,"savedtime":0,"icloudsave":true})"}});
+    StartUp();
+    gm_->settings.soundFx_ = false;
+    gm_->settings.savedTime_ = 42;
+    runner_->RunFor(2.0);
+    EXPECT_EQ(Stored("settings"), R"({"language":1,"sound":true,"music":true,"savedtime":0,"icloudsave":true})");
+    ShutDown();
+    EXPECT_EQ(Stored("settings"), R"({"language":1,"sound":false,"music":true,"savedtime":42,"icloudsave":true})");
+}
+
+}  // namespace
