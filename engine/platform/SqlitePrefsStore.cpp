@@ -150,6 +150,12 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::OpenAndCheck(bool& created, std::
     // sync the journal, the database and the folder on every commit instead.
     if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL"))
         return fail(sqlite3_errcode(db_));
+    // A sync of a log that grows must also write the file's new size, a second flush. The log is
+    // reused from its start after each checkpoint, so a small one (64 pages, a few dozen saves)
+    // stops growing early in a run and from then on a save overwrites it in place: one flush.
+    // (It is still deleted at close: a log kept beside a database copied back from a backup
+    // would be replayed onto it.)
+    Exec("PRAGMA wal_autocheckpoint = 64");
     if (empty && !Exec(kCreateSchema))
         return fail(sqlite3_errcode(db_));
     if (!Prepare())

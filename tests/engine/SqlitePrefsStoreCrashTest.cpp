@@ -75,35 +75,47 @@ PrefsStore::Changes AsChanges(const std::map<std::string, PrefValue>& values) {
     }
 }
 
-// Reads whole reports until the deadline (or, with no deadline, until the writer's end of the pipe
-// is closed); the last number read goes into `last`.
-void ReadReports(int fd, std::optional<Clock::time_point> deadline, int& last) {
-    std::string pending;
-    for (;;) {
-        int timeoutMs = -1;
-        if (deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now());
+// The parent's end of the report pipe: the generations the writer says it has committed.
+class Reports {
+public:
+    explicit Reports(int fd, int committed) : fd_(fd), last_(committed) {}
+    int Last() const { return last_; }
+    int Count() const { return count_; }
+    Clock::time_point LastAt() const { return lastAt_; }
+
+    // Reads until `until` holds or the deadline passes; false once the writer's end is closed.
+    template <class Until>
+    bool ReadUntil(Until until, Clock::time_point deadline) {
+        while (!until()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
-                return;
-            timeoutMs = static_cast<int>(left.count());
+                return true;
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = poll(&p, 1, static_cast<int>(left.count()));
+            if (ready <= 0)
+                continue;
+            char buf[4096];
+            const ssize_t n = read(fd_, buf, sizeof buf);
+            if (n <= 0)
+                return false;
+            pending_.append(buf, static_cast<std::size_t>(n));
+            while (pending_.size() >= sizeof(int)) {
+                std::memcpy(&last_, pending_.data(), sizeof(int));
+                pending_.erase(0, sizeof(int));
+                ++count_;
+                lastAt_ = Clock::now();
+            }
         }
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, timeoutMs);
-        if (ready == 0)
-            return;
-        if (ready < 0)
-            continue;
-        char buf[4096];
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0)
-            return;
-        pending.append(buf, static_cast<std::size_t>(n));
-        while (pending.size() >= sizeof(int)) {
-            std::memcpy(&last, pending.data(), sizeof(int));
-            pending.erase(0, sizeof(int));
-        }
+        return true;
     }
-}
+
+private:
+    int fd_;
+    int last_;
+    int count_ = 0;
+    Clock::time_point lastAt_{};
+    std::string pending_;
+};
 
 // The store holds every key of one generation and nothing else; gives that generation.
 ::testing::AssertionResult OneWholeGeneration(const std::map<std::string, PrefValue>& values, int& g) {
@@ -136,7 +148,6 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
     std::printf("crash test seed %u (DEEPFOLD_SEED=%u repeats the kill delays)\n", seed, seed);
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 40'000);
 
     TempFolder dir("prefs-crash");
     ASSERT_FALSE(dir.Path().empty());
@@ -146,7 +157,11 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
     }
 
     int committed = 0;  // the newest generation known to be in the store
-    int kills = 0, unreported = 0;
+    int kills = 0, unreported = 0, roundsWithReports = 0;
+    // How long one commit takes here, learnt as the writer runs; kills land anywhere within one.
+    double commitUs = 20'000;
+    std::uniform_int_distribution<int> reportsBeforeKill(0, 2);
+    std::uniform_real_distribution<double> partOfCommit(0.0, 1.5);
     const auto start = Clock::now();
     while (kills < kMaxKills && Clock::now() - start < kMaxTime) {
         int fds[2];
@@ -159,16 +174,34 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
             RunWriter(dir.Path(), fds[1]);
         }
         close(fds[1]);
-        int reported = committed;
-        ReadReports(fds[0], Clock::now() + std::chrono::microseconds(delayUs(random)), reported);
+        // Let it report a few commits (none: the kill falls in its start-up or first commit), then
+        // kill it at a random point of the next one.
+        Reports reports(fds[0], committed);
+        const int want = reportsBeforeKill(random);
+        const double part = partOfCommit(random);
+        const auto giveUp = start + kMaxTime + std::chrono::seconds(10);
+        Clock::time_point previous{};
+        reports.ReadUntil(
+            [&] {
+                if (reports.Count() >= 2 && reports.LastAt() != previous)
+                    commitUs = 0.8 * commitUs +
+                               0.2 * std::chrono::duration<double, std::micro>(reports.LastAt() - previous).count();
+                previous = reports.LastAt();
+                return reports.Count() >= want;
+            },
+            giveUp);
+        reports.ReadUntil([] { return false; }, Clock::now() + std::chrono::microseconds(
+                                                                   static_cast<long>(part * commitUs)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ReadReports(fds[0], std::nullopt, reported);  // what it wrote before it died
+        reports.ReadUntil([] { return false; }, giveUp);  // what it wrote before it died, up to the end
         close(fds[0]);
         ++kills;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself (status " << status << ") after kill " << kills;
+        const int reported = reports.Last();
+        roundsWithReports += reports.Count() > 0;
 
         DebugLogCapture log;
         SqlitePrefsStore store(dir.Path());
@@ -182,9 +215,10 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
         unreported += g == reported + 1;
         committed = g;
     }
-    std::printf("%d kills, reached generation %d, %d kills between a commit and its report\n", kills, committed,
-                unreported);
-    EXPECT_GT(committed, kills / 2) << "the writer hardly ever committed: the kills tested little";
+    std::printf("%d kills, reached generation %d, %d kills between a commit and its report, %.0f us a commit\n",
+                kills, committed, unreported, commitUs);
+    // Every round in which the writer reported moved the store on by at least one generation.
+    EXPECT_GE(committed, roundsWithReports);
 }
 
 }  // namespace
