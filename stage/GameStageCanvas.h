@@ -126,6 +126,8 @@ private:
     // A copy of a banner template under the screen at local zero, scale 1.
     engine::GameObject* ShowBanner(const engine::Template* tpl);
     bool InputWait() const;
+    // The board's stage record, or the one InitUI was given.
+    StageInfo* Record() const;
 
     engine::Camera* camera_ = nullptr;
     engine::Vector2 resolution_{720, 1280};
@@ -157,4 +159,6 @@ private:
     float canvasGameWorldPosY_ = 0;
     float gameWorldToCanvasWorldPosRatio_ = 52.2f;
     bool updateUI_ = false;
+    bool refreshing_ = false;    // the refresh routine runs
+    int shownRealScore_ = -1;    // what realScore_ shows, so the refresh sets it only on change
 };

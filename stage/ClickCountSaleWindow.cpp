@@ -1,0 +1,178 @@
+#include "stage/ClickCountSaleWindow.h"
+
+#include <algorithm>
+
+#include "board/MainBoard.h"
+#include "board/StageInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiElement.h"
+#include "game/GameManager.h"
+#include "game/ResourceManager.h"
+#include "stage/EffectManager.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
+#include "tables/ClickCountSaleTable.h"
+#include "util/TextFormat.h"
+
+namespace {
+
+template <class T>
+T* Part(engine::GameObject* icon, std::string_view name) {
+    if (engine::GameObject* child = icon->FindChild(name))
+        if (T* t = child->GetComponent<T>())
+            return t;
+    return icon->GetComponentInChildren<T>(true);
+}
+
+}  // namespace
+
+void ClickCountSaleWindow::SetButtons(engine::Button* buy, engine::Button* close) {
+    buyBtn_ = buy;
+    if (buy)
+        buy->AddListener([this] { OnBuyButtonClick(); });
+    if (close)
+        close->AddListener([this] { OnCloseButtonClick(); });
+}
+
+void ClickCountSaleWindow::OpenWindow(int) {
+    SetRewardData();
+    DisplayRewardData();
+    WindowShowHide(true);
+}
+
+void ClickCountSaleWindow::SetRewardData() {
+    ClearSaleItem();
+    const StageInfo* si = mainBoard_ ? mainBoard_->stageInfo() : nullptr;
+    const int k = si ? si->BuyClicksTime() : 0;
+    const ClickCountSaleTable* table = saleTable_;
+    if (!table)
+        if (GameManager* gm = GameManager::Instance())
+            table = &gm->ClickCountSale();
+    if (!table)
+        return;
+    // Rows are in purchase order: each purchase adds the rows of the next number.
+    for (const ClickCountSaleData& row : table->ClickCountList()) {
+        if (row.buyTime_ > k)
+            break;
+        priceSum_ += row.price_;
+        if (row.goodsType_ == GoodsType::GT_Utility && row.idValue_ == static_cast<int>(UtilityID::Utility_ID_ClickCount)) {
+            if (!clickCount_)
+                clickCount_ = RewardData{GoodsType::GT_Utility, row.idValue_, 0};
+            clickCount_->count_ += row.count_;
+            continue;
+        }
+        const auto same = std::find_if(rdList_.begin(), rdList_.end(), [&](const RewardData& rd) {
+            return rd.goodsType_ == row.goodsType_ && rd.idValue_ == row.idValue_;
+        });
+        if (same != rdList_.end())
+            same->count_ += row.count_;
+        else
+            rdList_.push_back(RewardData{row.goodsType_, row.idValue_, row.count_});
+    }
+}
+
+void ClickCountSaleWindow::ShowReward(engine::GameObject* icon, const RewardData& rd) {
+    ResourceManager* rm = ResourceManager::Instance();
+    const EffectManager* em = rm ? rm->effectManager_ : nullptr;
+    if (auto* img = Part<engine::Image>(icon, "Icon"))
+        img->SetSprite(em ? em->GetCellOpenDropIcon(rd.goodsType_, rd.idValue_) : EffectManager::ErrorSprite());
+    if (auto* count = Part<engine::Text>(icon, "Count"))
+        count->SetText(TextFormat::Format("{0}", rd.count_));
+}
+
+void ClickCountSaleWindow::DisplayRewardData() {
+    if (clickCountIcon_) {
+        // An offer without extra clicks shows no click icon.
+        clickCountIcon_->SetActive(clickCount_.has_value());
+        if (clickCount_)
+            ShowReward(clickCountIcon_, *clickCount_);
+    }
+    if (rewardIconPref_ && rewardBack_) {
+        const int c = static_cast<int>(rdList_.size());
+        for (int i = 0; i < c; ++i) {
+            engine::GameObject* icon = engine::Instantiate(*rewardIconPref_, rewardBack_);
+            const auto* ui = icon->GetComponent<engine::UiElement>();
+            const float w = ui ? ui->size.x : 0.0f;
+            const float x = (w + 20) * static_cast<float>(i) - (w + 20) * static_cast<float>(c - 1) / 2;
+            icon->transform().SetLocalPosition({x, 0, icon->transform().localPosition().z});
+            icon->transform().SetLocalScale(engine::Vector3::One());
+            ShowReward(icon, rdList_[static_cast<std::size_t>(i)]);
+            curSaleItemList_.push_back(icon);
+        }
+    }
+    if (priceText_)
+        priceText_->SetText(TextFormat::Format("{0}", priceSum_));
+}
+
+void ClickCountSaleWindow::ClearSaleItem() {
+    for (engine::GameObject* icon : curSaleItemList_)
+        icon->Destroy();
+    curSaleItemList_.clear();
+    rdList_.clear();
+    clickCount_.reset();
+    priceSum_ = 0;
+}
+
+void ClickCountSaleWindow::Report(bool sold, int addClickCount) {
+    if (mainBoard_)
+        mainBoard_->ClickCountSaleResult(sold, addClickCount);
+}
+
+void ClickCountSaleWindow::OnBuyButtonClick() {
+    if (!IsActive())
+        return;
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->DecMoney(BuyType::Buy_Gold, priceSum_)) {
+        BuySuccess();
+        return;
+    }
+    // Not enough gold: the sale is declined, and the window goes so it cannot answer twice.
+    Report(false, 0);
+    CloseWindow();
+}
+
+void ClickCountSaleWindow::BuySuccess() {
+    GameManager* gm = GameManager::Instance();
+    GameStageItemManager* items = itemManager_;
+    if (!items && mainBoard_ && mainBoard_->uiCanvas())
+        items = mainBoard_->uiCanvas()->ItemManager();
+    for (const RewardData& rd : rdList_) {
+        switch (rd.goodsType_) {
+        case GoodsType::GT_Item:
+            if (items)
+                items->AddItem(ItemData{static_cast<ItemID>(rd.idValue_), rd.count_});
+            else if (gm)
+                gm->AddItemCount(static_cast<ItemID>(rd.idValue_), rd.count_);
+            break;
+        case GoodsType::GT_Utility:
+            if (rd.idValue_ != static_cast<int>(UtilityID::Utility_ID_ClickCount) && gm)
+                gm->AddGoods(rd.goodsType_, rd.idValue_, rd.count_);
+            break;
+        case GoodsType::GT_Money:
+            if (gm)
+                gm->AddGoods(rd.goodsType_, rd.idValue_, rd.count_);
+            break;
+        default: break;
+        }
+    }
+    // An offer without a click row buys no clicks.
+    const int clicks = clickCount_ ? clickCount_->count_ : 0;
+    Report(true, clicks);
+    CloseWindow();
+}
+
+void ClickCountSaleWindow::OnCloseButtonClick() {
+    if (!IsActive())
+        return;
+    Report(false, 0);
+    CloseWindow();
+}
+
+void ClickCountSaleWindow::CloseWindow() {
+    ClearSaleItem();
+    WindowShowHide(false);
+}
+
+void ClickCountSaleWindow::WindowShowHide(bool show) { Panel()->SetActive(show); }
+
+bool ClickCountSaleWindow::IsActive() const { return Panel()->activeSelf(); }

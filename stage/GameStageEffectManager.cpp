@@ -1,0 +1,98 @@
+#include "stage/GameStageEffectManager.h"
+
+#include "board/MainBoard.h"
+#include "engine/core/GameObject.h"
+#include "game/ResourceManager.h"
+#include "stage/EffectManager.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/ScoreAniEffect.h"
+
+namespace {
+
+const EffectManager* Pictures() {
+    ResourceManager* rm = ResourceManager::Instance();
+    return rm ? rm->effectManager_ : nullptr;
+}
+
+}  // namespace
+
+GameStageCanvas* GameStageEffectManager::Screen() const {
+    if (canvas_)
+        return canvas_;
+    return board_ ? board_->uiCanvas() : nullptr;
+}
+
+ScoreAniEffect* GameStageEffectManager::Spawn(const engine::Template* tpl, float x, float y) {
+    if (!tpl)
+        return nullptr;
+    engine::GameObject* obj = engine::Instantiate(*tpl);
+    const float z = obj->transform().localPosition().z;  // the template's own z
+    obj->transform().SetPosition({x, y, z});
+    obj->transform().SetLocalRotation(0);
+    return obj->GetComponent<ScoreAniEffect>();
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxScoreAdd(float x, float y, float, int addValue) {
+    ScoreAniEffect* fx = Spawn(scoreAddPref_, x, y);
+    if (!fx)
+        return nullptr;
+    fx->SetOwner(Screen());
+    fx->SetEffectType(EffectType::EffectType_Cell_ScoreAdd);
+    const EffectManager* em = Pictures();
+    fx->SetScoreSprite(em ? em->GetScoreAdd(addValue) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(addValue);
+    return fx;
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxScoreMulti(float x, float y, float, int multiValue) {
+    ScoreAniEffect* fx = Spawn(scoreMultiPref_, x, y);
+    if (!fx)
+        return nullptr;
+    fx->SetOwner(nullptr);
+    fx->SetEffectType(EffectType::EffectType_None);
+    const EffectManager* em = Pictures();
+    fx->SetScoreSprite(em ? em->GetScoreMulti(multiValue) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(0);
+    return fx;
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxClickCountDec(float x, float y, float, int decValue) {
+    ScoreAniEffect* fx = Spawn(tapDecPref_, x, y);
+    if (!fx)
+        return nullptr;
+    fx->SetOwner(Screen());
+    fx->SetEffectType(EffectType::EffectType_ClickCount_Dec);
+    const EffectManager* em = Pictures();
+    fx->SetScoreSprite(em ? em->GetTapDecrement(decValue) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(decValue);
+    return fx;
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxItemDrop(float x, float y, float, const RewardData& rd) {
+    ScoreAniEffect* fx = Spawn(itemDropPref_, x, y);
+    if (!fx)
+        return nullptr;
+    fx->SetOwner(Screen());
+    switch (rd.goodsType_) {
+    case GoodsType::GT_Money: fx->SetEffectType(EffectType::EffectType_ItemDrop_Gold); break;
+    case GoodsType::GT_Utility: fx->SetEffectType(EffectType::EffectType_ItemDrop_AddClickCount); break;
+    case GoodsType::GT_Item: fx->SetEffectType(EffectType::EffectType_ItemDrop_Item); break;
+    default: fx->SetEffectType(EffectType::EffectType_None); break;
+    }
+    const EffectManager* em = Pictures();
+    fx->SetScoreSprite(em ? em->GetCellOpenDropIcon(rd.goodsType_, rd.idValue_) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(rd.count_);
+    return fx;
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxExceedGemMineToScore(float x, float y, float, int scoreValue) {
+    ScoreAniEffect* fx = Spawn(scoreExceedGemPref_, x, y);
+    if (!fx)
+        return nullptr;
+    fx->SetOwner(Screen());
+    fx->SetEffectType(EffectType::EffectType_Cell_ScoreAdd);
+    const EffectManager* em = Pictures();
+    fx->SetScoreSprite(em ? em->GetScoreAdd(scoreValue) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(scoreValue);
+    return fx;
+}
