@@ -9,7 +9,9 @@ namespace cli {
 extern const Command kValidateCommand;
 extern const Command kDumpTablesCommand;
 extern const Command kProfileCommand;
+extern const Command kPlayCommand;
 
-inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand}; }
+inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand,
+                                                             &kPlayCommand}; }
 
 }  // namespace cli

@@ -1,0 +1,193 @@
+#include "app/cli/GameSession.h"
+
+#include <chrono>
+#include <charconv>
+#include <ostream>
+
+#include "app/cli/ToolData.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "game/GameManager.h"
+#include "scenes/SceneRegistry.h"
+#include "services/api/Services.h"
+
+namespace cli {
+namespace {
+
+// The calendar of a seeded run: a fixed day, moved on by the virtual clock, so that every stamp
+// in the log and every saved date is the same on every run.
+engine::DateTime SeededNow() {
+    using namespace std::chrono;
+    const auto ms = static_cast<std::int64_t>(engine::Time::unscaledTime() * 1000.0 + 0.5);
+    const sys_days base = year_month_day{year{GameSession::kSeededYear}, month{1}, day{1}};
+    const auto at = sys_time<milliseconds>(base) + milliseconds(ms);
+    const sys_days dayOf = floor<days>(at);
+    const year_month_day ymd(dayOf);
+    const hh_mm_ss tod(at - dayOf);
+    return engine::DateTime{int(ymd.year()),
+                            static_cast<int>(unsigned(ymd.month())),
+                            static_cast<int>(unsigned(ymd.day())),
+                            static_cast<int>(tod.hours().count()),
+                            static_cast<int>(tod.minutes().count()),
+                            static_cast<int>(tod.seconds().count()),
+                            static_cast<int>(tod.subseconds().count())};
+}
+
+}  // namespace
+
+GameSession::GameSession(std::string tool) : tool_(std::move(tool)) {}
+
+GameSession::~GameSession() { Shutdown(); }
+
+bool GameSession::Configure(const Args& args, std::ostream& err, DefaultProfile whenUnset) {
+    previousData_ = engine::Resources::DataFolder();
+    previousPersistent_ = engine::Application::PersistentDataPath();
+    previousLogFunc_ = LogWrapper::Instance().ExtLogFunc();
+    configured_ = true;
+    // From the first line on: the table loading and the scenes' start write here.
+    capture_ = std::make_unique<engine::DebugLogCapture>();
+    LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
+
+    if (!UseDataFolder(args, err))
+        return false;
+    return ConfigureSeed(args, err) && ConfigureProfile(args, err, whenUnset) && ConfigureServices(args, err);
+}
+
+bool GameSession::ConfigureSeed(const Args& args, std::ostream& err) {
+    const auto given = args.Option("--seed");
+    if (!given)
+        return true;
+    std::uint64_t seed = 0;
+    const auto r = std::from_chars(given->data(), given->data() + given->size(), seed);
+    if (given->empty() || r.ec != std::errc() || r.ptr != given->data() + given->size()) {
+        err << tool_ << ": --seed '" << *given << "' is not a whole number from 0 to 18446744073709551615\n";
+        return false;
+    }
+    seed_ = seed;
+    engine::SeedSource::SetMasterSeed(seed);
+    engine::Calendar::SetSource(&SeededNow);
+    return true;
+}
+
+bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultProfile whenUnset) {
+    const auto folder = args.Option("--profile");
+    const bool memory = args.Flag("--memory");
+    if (folder && memory) {
+        err << tool_ << ": --profile and --memory exclude each other\n";
+        return false;
+    }
+    if (memory || (!folder && whenUnset == DefaultProfile::Memory)) {
+        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+        return true;
+    }
+    std::unique_ptr<engine::SqlitePrefsStore> store;
+    if (folder) {
+        engine::Application::SetPersistentDataPath(*folder);
+        store = std::make_unique<engine::SqlitePrefsStore>(*folder);
+    } else {
+        store = std::make_unique<engine::SqlitePrefsStore>();
+    }
+    if (!store->IsOpen()) {
+        err << tool_ << ": cannot open the profile '" << store->Path().string() << "'\n";
+        return false;
+    }
+    engine::PlayerPrefs::UseStore(std::move(store));
+    return true;
+}
+
+bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
+    namespace api = larkspur::fennel::api;
+    const auto cloud = args.Option("--cloud");
+    // A cloud folder only means something to the desktop services, so it chooses them.
+    api::ServiceKind kind = cloud ? api::ServiceKind::Desktop : api::ServiceKind::Dummy;
+    if (auto name = args.Option("--services")) {
+        const auto named = api::ServiceKindFromName(*name);
+        if (!named || *named == api::ServiceKind::Android) {
+            err << tool_ << ": --services '" << *name << "' is neither desktop nor dummy\n";
+            return false;
+        }
+        kind = *named;
+    }
+    if (cloud && kind != api::ServiceKind::Desktop) {
+        err << tool_ << ": --cloud needs --services desktop\n";
+        return false;
+    }
+    api::ServiceOptions options;
+    if (cloud)
+        options.cloudDir = *cloud;
+    if (auto profile = args.Option("--profile"))
+        options.profileDir = *profile;
+    services_ = std::string(api::ServiceKindName(kind));
+    servicesChosen_ = true;
+    if (!api::Services::Use(kind, std::move(options))) {
+        err << tool_ << ": the " << services_ << " services cannot be used here\n";
+        return false;
+    }
+    return true;
+}
+
+bool GameSession::Start(std::ostream& err) {
+    runner_ = std::make_unique<engine::HeadlessRunner>();
+    SceneRegistry::RegisterAll();
+    engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
+    const bool onMap = runner_->RunUntil(
+        [this] {
+            const GameManager* gm = Manager();
+            return gm && gm->CurrentScene() == SceneState::SS_StageMap &&
+                   engine::SceneManager::ActiveScene().buildIndex == static_cast<int>(SceneState::SS_StageMap);
+        },
+        kStartUpSeconds);
+    if (!onMap) {
+        err << tool_ << ": the game did not reach the stage map within " << kStartUpSeconds
+            << " s of start-up\n";
+        return false;
+    }
+    return true;
+}
+
+GameManager* GameSession::Manager() const {
+    if (!runner_)
+        return nullptr;
+    return engine::FindObjectOfType<GameManager>(true);
+}
+
+std::vector<std::string> GameSession::Log() const {
+    std::vector<std::string> lines;
+    if (capture_)
+        for (const auto& line : capture_->Lines())
+            lines.push_back(line.text);
+    return lines;
+}
+
+void GameSession::Shutdown() {
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    if (runner_) {
+        runner_->engine().Shutdown();
+        runner_.reset();
+    }
+    if (configured_)
+        Restore();
+}
+
+void GameSession::Restore() {
+    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    if (servicesChosen_)
+        larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Dummy);
+    engine::SeedSource::SetMasterSeed(std::nullopt);
+    engine::Calendar::SetSource(nullptr);
+    engine::Resources::SetDataFolder(previousData_);
+    engine::Application::SetPersistentDataPath(previousPersistent_);
+    LogWrapper::Instance().SetExtLogFunc(previousLogFunc_);
+    // The capture's lines stay readable after the end: a shutdown writes lines too.
+}
+
+}  // namespace cli

@@ -1,0 +1,97 @@
+// One run of the game on the headless engine, as the tools start it: the data folder, the profile,
+// the platform services and the seed from the command line; the entry scene's start-up up to the
+// stage map; and the application's own end, which saves.
+//
+//   GameSession session("deepfold-cli play");
+//   if (!session.Configure(args, err, GameSession::DefaultProfile::Memory) || !session.Start(err))
+//       return kExitUsage;
+//   ... drive session.Runner() ...
+//   session.Shutdown();  // the game manager writes the full save, then the settings
+//
+// Shared by `play`, `profile` and the window. The process-wide settings it changes (data folder,
+// preference store, seed source, calendar, logger sink) are put back by Shutdown, so several
+// sessions can run one after another in one process (tests do).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/Command.h"
+#include "engine/core/Debug.h"
+#include "engine/core/HeadlessRunner.h"
+#include "util/LogWrapper.h"
+
+class GameManager;
+
+namespace cli {
+
+class GameSession {
+public:
+    // Where the profile lives when neither --profile nor --memory is given.
+    enum class DefaultProfile : int {
+        Memory = 0,     // nothing is kept: a tester's run never touches the player's progress
+        PlayerOwn = 1,  // prefs.sqlite3 in the game's persistent-data folder
+    };
+
+    // The options (with a value) and flags every command that runs the game takes.
+    static constexpr const char* kOptions[] = {"--data", "--profile", "--services", "--cloud", "--seed"};
+    static constexpr const char* kFlags[] = {"--memory"};
+    // Virtual seconds the start-up may take to reach the stage map before the run gives up.
+    static constexpr double kStartUpSeconds = 30;
+    // The date the calendar shows at virtual time 0 of a seeded run.
+    static constexpr int kSeededYear = 2025;
+
+    // `tool` begins every error line ("deepfold-cli play").
+    explicit GameSession(std::string tool);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Reads the options and puts the data folder, the profile, the services and the seed in place.
+    // False after one line on `err` (the command then exits with kExitUsage).
+    bool Configure(const Args& args, std::ostream& err, DefaultProfile whenUnset);
+    // Builds the headless engine (frames of 1/60 s), registers the scenes, loads the entry scene and
+    // runs frames until the game manager's start-up has changed to the stage map. False after one
+    // line on `err`.
+    bool Start(std::ostream& err);
+    // Ends the application as the game ends: every component hears of the quit, then every object
+    // is destroyed, the game manager saving on its way out. Then the process-wide settings go back.
+    // Runs once; the destructor calls it.
+    void Shutdown();
+
+    engine::HeadlessRunner& Runner() { return *runner_; }
+    bool Running() const { return runner_ != nullptr; }
+    // The scene's game manager, once the entry scene has made it; never creates one.
+    GameManager* Manager() const;
+    // Every line the game's logger and the engine's debug log wrote since Configure, in order.
+    std::vector<std::string> Log() const;
+    std::optional<std::uint64_t> Seed() const { return seed_; }
+    // "dummy" (the default) or "desktop" (chosen, or implied by --cloud).
+    const std::string& Services() const { return services_; }
+
+private:
+    bool ConfigureProfile(const Args& args, std::ostream& err, DefaultProfile whenUnset);
+    bool ConfigureServices(const Args& args, std::ostream& err);
+    bool ConfigureSeed(const Args& args, std::ostream& err);
+    void Restore();
+
+    std::string tool_;
+    std::unique_ptr<engine::DebugLogCapture> capture_;
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+    std::optional<std::uint64_t> seed_;
+    std::string services_ = "dummy";
+    bool servicesChosen_ = false;
+    bool configured_ = false;
+    bool shutDown_ = false;
+
+    // What Configure changed, to put back.
+    std::filesystem::path previousData_;
+    std::filesystem::path previousPersistent_;
+    LogWrapper::LogFunc previousLogFunc_;
+};
+
+}  // namespace cli

@@ -1,0 +1,187 @@
+// deepfold-cli play: one stage attempt on the headless engine, from a script of inputs or by the
+// bot, printed as JSON.
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/cli/Commands.h"
+#include "app/cli/GameSession.h"
+#include "app/cli/play/PlayReport.h"
+#include "app/cli/play/PlayRunner.h"
+#include "app/cli/play/PlayScript.h"
+#include "board/StageTypeBase.h"
+#include "game/GameManager.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kHelp = R"(usage: deepfold-cli play [--data DIR] [--profile DIR | --memory] --stage N [--seed S]
+                         (--script FILE | --bot) [--trace]
+                         [--services desktop|dummy] [--cloud DIR]
+
+Plays one attempt at stage N on the headless engine (frames of 1/60 s), the way
+a player would: the game starts up to the stage map, enters the stage as the
+map does, taps the goal window, then presses cells and buttons through the
+event system. Prints one JSON object on one line:
+
+  "result"            the stage result (stage, starCount, score, elapsTick,
+                      findGem, findMine, explodeMine, clickCount, success,
+                      buyClickCount), or null when the stage never ended
+  "remainClickCount"  clicks left when the stage ended
+  "turns"             turns started
+  "board"             the board as the stage left it, rows from the top; each
+                      slot null (empty) or {"type": "CT_EMPTY" | "CT_GEM" |
+                      "CT_MINE", "open", "hint", "checked"}
+  "log"               with --trace: every line the game's logger and the
+                      engine's debug log wrote, in order
+
+The same data, seed and script give the same output, byte for byte.
+
+A script has one action per line; "#" starts a comment, blank lines are
+ignored. Slots count from the left (X) and from the bottom row (Y = 0).
+  click X Y    press and release on the cell in slot (X, Y), in one frame
+  hold X Y     press on it, hold 0.6 s, release (marks it when the player
+               owns the check flag)
+  wait S       let S seconds pass (S from 0 to 3600)
+  buy          press the click sale window's buy button
+  close        press the click sale window's close button
+  giveup       leave the stage through the pause window's exit button
+Clicks, holds and giveup happen as soon as the board waits for input; buy and
+close as soon as the click sale window is open. After the last line the stage
+runs on to its end; left waiting for a click it is given up, left on the click
+sale window that window is closed.
+
+--bot plays instead of a script: it reads only what a player sees (the open
+cells' hints, the marks, the counters), presses a cell it can prove safe, else
+the least risky one, and declines the click sale.
+
+options:
+  --data DIR          the data folder (default: the game's own data)
+  --stage N           the stage to play (a stage of the level table)
+  --script FILE       the actions to play
+  --bot               let the bot play
+  --seed S            the master seed of every random generator (0 to
+                      18446744073709551615); also fixes the calendar, so that
+                      the log's time stamps repeat
+  --trace             add the log to the output
+  --profile DIR       keep the progress in DIR/prefs.sqlite3, as the game does
+  --memory            keep nothing (the default: a tester's replay never
+                      touches the player's own progress unless asked with
+                      --profile)
+  --services KIND     dummy (the default) or desktop platform services
+  --cloud DIR         the desktop services' saved-games folder (implies
+                      --services desktop)
+
+exit status: 0 the stage was played to its end, 1 it could not be (a line on
+standard error says why; the JSON is still printed), 2 bad arguments, an
+unreadable script line or a stage the level table lacks (nothing is played)
+)";
+
+constexpr const char* kTool = "deepfold-cli play";
+
+std::optional<int> StageNumber(const std::string& word) {
+    int v = 0;
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (word.empty() || r.ec != std::errc() || r.ptr != word.data() + word.size() || v < 1)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return text.str();
+}
+
+int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
+    const auto stageWord = args.Option("--stage");
+    if (!stageWord) {
+        err << kTool << ": --stage N is missing (see --help)\n";
+        return kExitUsage;
+    }
+    const auto stage = StageNumber(*stageWord);
+    if (!stage) {
+        err << kTool << ": --stage '" << *stageWord << "' is not a stage number (1 or more)\n";
+        return kExitUsage;
+    }
+    const auto scriptPath = args.Option("--script");
+    const bool bot = args.Flag("--bot");
+    if (bot == scriptPath.has_value()) {
+        err << kTool << ": give either --script FILE or --bot\n";
+        return kExitUsage;
+    }
+    std::optional<PlayScript> script;
+    if (scriptPath) {
+        const auto text = ReadFile(*scriptPath);
+        if (!text) {
+            err << kTool << ": cannot read the script '" << *scriptPath << "'\n";
+            return kExitUsage;
+        }
+        std::string problem;
+        script = PlayScript::Parse(*text, problem);
+        if (!script) {
+            err << problem << "\n";
+            return kExitUsage;
+        }
+    }
+
+    GameSession session(kTool);
+    if (!session.Configure(args, err, GameSession::DefaultProfile::Memory))
+        return kExitUsage;
+    if (!session.Start(err))
+        return kExitProblems;
+
+    GameManager* gm = session.Manager();
+    const StageLevelData* level = gm->GetStageLevelData(*stage);
+    if (!level) {
+        err << kTool << ": stage " << *stage << " is not in the level table (it has stages 1 to "
+            << gm->LastStageNumber() << ")\n";
+        return kExitUsage;
+    }
+    if (script) {
+        if (auto problem = script->CheckBoard(level->x, std::min(level->y, StageTypeBase::yCellMax_))) {
+            err << *problem << "\n";
+            return kExitUsage;
+        }
+    }
+
+    std::string problem;
+    PlayReport::BoardState finalBoard;
+    {
+        PlayRunner runner(session);
+        bool played = runner.EnterStage(*stage, problem);
+        if (played)
+            played = script ? runner.RunScript(script->Actions(), problem) : runner.RunBot(problem);
+        // A script that could not go on still ends its stage, so the result and the save are there.
+        std::string finishProblem;
+        if (!runner.Finish(finishProblem) && problem.empty())
+            problem = finishProblem;
+        finalBoard = runner.FinalBoard();
+    }
+    const std::optional<StageResultInfo> result = gm->CurPlayerRec();
+    session.Shutdown();  // the game's own end: the full save, then the settings
+
+    const std::vector<std::string> log = session.Log();
+    out << PlayReport::Line(result, finalBoard, args.Flag("--trace") ? &log : nullptr) << "\n";
+    if (!problem.empty()) {
+        err << kTool << ": " << problem << "\n";
+        return kExitProblems;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+const Command kPlayCommand{"play", "play one stage attempt from a script or by the bot, printed as JSON", kHelp,
+                           &RunPlay,
+                           {"--data", "--profile", "--services", "--cloud", "--seed", "--stage", "--script"},
+                           {"--memory", "--bot", "--trace"}};
+
+}  // namespace cli

@@ -1,0 +1,147 @@
+#include "app/cli/play/PlayBot.h"
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+enum class Known : int { Unknown = 0, Safe = 1, Mine = 2 };
+
+struct Grid {
+    const BotView& view;
+    std::vector<Known> known;
+
+    explicit Grid(const BotView& v) : view(v), known(static_cast<std::size_t>(v.Width() * v.Height()), Known::Unknown) {}
+    Known& At(int x, int y) { return known[static_cast<std::size_t>(x * view.Height() + y)]; }
+
+    // The closed cells around an open one (the hint counts them; open cells hold nothing).
+    std::vector<IntTwo> ClosedAround(int x, int y) const {
+        std::vector<IntTwo> around;
+        for (int j = y - 1; j <= y + 1; ++j)
+            for (int i = x - 1; i <= x + 1; ++i) {
+                if ((i == x && j == y) || !view.InBoard(i, j))
+                    continue;
+                const BotView::Slot& s = view.At(i, j);
+                if (s.present && !s.open)
+                    around.push_back({i, j});
+            }
+        return around;
+    }
+};
+
+bool Contains(const std::vector<IntTwo>& list, int x, int y) {
+    return std::any_of(list.begin(), list.end(), [&](const IntTwo& c) { return c.x == x && c.y == y; });
+}
+
+// What the hints prove: a positive hint has no mine around it; a negative one has exactly that
+// many, which settles its other cells once enough are known.
+void Deduce(Grid& g) {
+    const BotView& v = g.view;
+    for (int x = 0; x < v.Width(); ++x)
+        for (int y = 0; y < v.Height(); ++y)
+            if (v.At(x, y).open && v.At(x, y).hint > 0)
+                for (const IntTwo& c : g.ClosedAround(x, y))
+                    g.At(c.x, c.y) = Known::Safe;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int x = 0; x < v.Width(); ++x)
+            for (int y = 0; y < v.Height(); ++y) {
+                const BotView::Slot& s = v.At(x, y);
+                if (!s.open || s.hint >= 0)
+                    continue;
+                const int need = -s.hint;
+                int mines = 0;
+                std::vector<IntTwo> open;
+                for (const IntTwo& c : g.ClosedAround(x, y)) {
+                    if (g.At(c.x, c.y) == Known::Mine)
+                        ++mines;
+                    else if (g.At(c.x, c.y) == Known::Unknown)
+                        open.push_back(c);
+                }
+                if (open.empty())
+                    continue;
+                Known settle = Known::Unknown;
+                if (mines == need)
+                    settle = Known::Safe;
+                else if (mines + static_cast<int>(open.size()) == need)
+                    settle = Known::Mine;
+                if (settle == Known::Unknown)
+                    continue;
+                for (const IntTwo& c : open)
+                    g.At(c.x, c.y) = settle;
+                changed = true;
+            }
+    }
+}
+
+double GemChance(Grid& g, int x, int y) {
+    const BotView& v = g.view;
+    double best = 0;
+    for (int j = y - 1; j <= y + 1; ++j)
+        for (int i = x - 1; i <= x + 1; ++i) {
+            if ((i == x && j == y) || !v.InBoard(i, j) || !v.At(i, j).open || v.At(i, j).hint <= 0)
+                continue;
+            const auto around = g.ClosedAround(i, j);
+            best = std::max(best, static_cast<double>(v.At(i, j).hint) / static_cast<double>(around.size()));
+        }
+    return std::min(best, 1.0);
+}
+
+double MineRisk(Grid& g, int x, int y) {
+    switch (g.At(x, y)) {
+    case Known::Safe: return 0;
+    case Known::Mine: return 1;
+    case Known::Unknown: break;
+    }
+    const BotView& v = g.view;
+    double risk = -1;
+    for (int j = y - 1; j <= y + 1; ++j)
+        for (int i = x - 1; i <= x + 1; ++i) {
+            if ((i == x && j == y) || !v.InBoard(i, j) || !v.At(i, j).open || v.At(i, j).hint >= 0)
+                continue;
+            int mines = 0;
+            int unknown = 0;
+            for (const IntTwo& c : g.ClosedAround(i, j)) {
+                if (g.At(c.x, c.y) == Known::Mine)
+                    ++mines;
+                else if (g.At(c.x, c.y) == Known::Unknown)
+                    ++unknown;
+            }
+            if (unknown > 0)
+                risk = std::max(risk, static_cast<double>(-v.At(i, j).hint - mines) / unknown);
+        }
+    return risk < 0 ? PlayBot::kUnknownMineRisk : std::clamp(risk, 0.0, 1.0);
+}
+
+}  // namespace
+
+std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused) {
+    Grid g(view);
+    Deduce(g);
+    std::optional<Choice> best;
+    auto better = [&](const Choice& c) {
+        if (!best)
+            return true;
+        // A proven mine first while the goal wants mines; otherwise the least risk, then the
+        // likeliest gem. Ties keep the first in reading order (top row first).
+        const bool wantMine = view.minesWanted > 0;
+        const bool cMine = c.mineRisk >= 1, bMine = best->mineRisk >= 1;
+        if (wantMine && cMine != bMine)
+            return cMine;
+        if (c.mineRisk != best->mineRisk)
+            return c.mineRisk < best->mineRisk;
+        return c.gemChance > best->gemChance;
+    };
+    for (int y = view.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < view.Width(); ++x) {
+            if (!view.Clickable(x, y) || Contains(refused, x, y))
+                continue;
+            const Choice c{x, y, MineRisk(g, x, y), GemChance(g, x, y)};
+            if (better(c))
+                best = c;
+        }
+    return best;
+}
+
+}  // namespace cli

@@ -1,0 +1,60 @@
+#include "app/cli/play/PlayReport.h"
+
+#include "board/Cell.h"
+#include "board/MainBoard.h"
+#include "board/StageInfo.h"
+#include "game/StageResultInfo.h"
+
+namespace cli {
+
+PlayReport::Json PlayReport::Result(const StageResultInfo& r) {
+    return Json{{"stage", r.stage_},
+                {"starCount", r.starCount_},
+                {"score", r.score_},
+                {"elapsTick", r.elapsTick_},
+                {"findGem", r.findGem_},
+                {"findMine", r.findMine_},
+                {"explodeMine", r.explodeMine_},
+                {"clickCount", r.clickCount_},
+                {"success", r.success_},
+                {"buyClickCount", r.buyClickCount_}};
+}
+
+PlayReport::BoardState PlayReport::Capture(const MainBoard& board) {
+    BoardState s;
+    if (const StageInfo* si = board.stageInfo()) {
+        s.remainClickCount = si->RemainClickCount();
+        s.turns = si->Turns();
+    }
+    for (int y = board.Height() - 1; y >= 0; --y) {
+        Json row = Json::array();
+        for (int x = 0; x < board.Width(); ++x) {
+            const Cell* cell = board.CellAt(x, y);
+            if (!cell) {
+                row.push_back(nullptr);
+                continue;
+            }
+            row.push_back(Json{{"type", std::string(Name(cell->Type()))},
+                               {"open", cell->IsOpen()},
+                               {"hint", cell->Hint()},
+                               {"checked", cell->IsChecked()}});
+        }
+        s.board.push_back(std::move(row));
+    }
+    return s;
+}
+
+std::string PlayReport::Line(const std::optional<StageResultInfo>& result, const BoardState& state,
+                             const std::vector<std::string>* log) {
+    Json out = Json::object();
+    out["result"] = result ? Result(*result) : Json(nullptr);
+    out["remainClickCount"] = state.remainClickCount;
+    out["turns"] = state.turns;
+    out["board"] = state.board;
+    if (log)
+        out["log"] = *log;
+    // Log lines carry table text, which need not be UTF-8.
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace cli

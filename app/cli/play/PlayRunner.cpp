@@ -1,0 +1,293 @@
+#include "app/cli/play/PlayRunner.h"
+
+#include "app/cli/GameSession.h"
+#include "app/cli/play/BotView.h"
+#include "app/cli/play/PlayBot.h"
+#include "board/MainBoard.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Waits.h"
+#include "engine/input/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameManager.h"
+#include "scenes/StageSceneBuilder.h"
+#include "stage/ClickCountSaleWindow.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GoalWindow.h"
+#include "stage/PauseWindow.h"
+#include "util/TextFormat.h"
+
+namespace cli {
+namespace {
+
+const char* Verb(PlayActionKind k) {
+    switch (k) {
+    case PlayActionKind::Click: return "click";
+    case PlayActionKind::Hold: return "hold";
+    case PlayActionKind::Wait: return "wait";
+    case PlayActionKind::Buy: return "buy";
+    case PlayActionKind::Close: return "close";
+    case PlayActionKind::GiveUp: return "giveup";
+    }
+    return "?";
+}
+
+}  // namespace
+
+PlayRunner::PlayRunner(GameSession& session) : session_(session) {
+    // Taken after the routines of the frame that asks for the result scene, while the board is
+    // still there: the scene goes at the end of that frame.
+    hook_ = session_.Runner().engine().AddFrameHook(engine::FramePhase::AfterRoutines, [this] {
+        if (!ended_ && Board() && Ended())
+            ended_ = PlayReport::Capture(*Board());
+    });
+}
+
+PlayRunner::~PlayRunner() {
+    if (session_.Running())
+        session_.Runner().engine().RemoveFrameHook(hook_);
+}
+
+GameManager* PlayRunner::Manager() const { return session_.Manager(); }
+
+GameStageCanvas* PlayRunner::Canvas() const {
+    const MainBoard* board = Board();
+    return board ? board->uiCanvas() : nullptr;
+}
+
+bool PlayRunner::Ended() const {
+    const GameManager* gm = Manager();
+    return gm && gm->CurrentScene() == SceneState::SS_Result;
+}
+
+bool PlayRunner::WaitsForInput() const {
+    MainBoard* board = Board();
+    return board && !Ended() && board->State() == StageState::InputWait &&
+           board->StateManager().Next() == StageState::None;
+}
+
+bool PlayRunner::SaleOpen() const {
+    const GameStageCanvas* canvas = Canvas();
+    return canvas && !Ended() && canvas->SaleWindow() && canvas->SaleWindow()->IsActive();
+}
+
+PlayReport::BoardState PlayRunner::FinalBoard() const {
+    if (ended_)
+        return *ended_;
+    if (const MainBoard* board = Board())
+        return PlayReport::Capture(*board);
+    return {};
+}
+
+void PlayRunner::Step() {
+    session_.Runner().StepFrame();
+    ++frames_;
+}
+
+void PlayRunner::StepFor(double seconds) {
+    engine::VirtualClock& clock = session_.Runner().clock();
+    const double end = clock.unscaledTime() + seconds;
+    while (clock.unscaledTime() < end - engine::kWaitTolerance)
+        Step();
+    deadline_ += seconds;  // a wait the script asks for is not the game's time
+}
+
+bool PlayRunner::RunUntil(const std::function<bool()>& ready, std::string& error) {
+    engine::VirtualClock& clock = session_.Runner().clock();
+    while (!ready()) {
+        if (clock.unscaledTime() >= deadline_ - engine::kWaitTolerance) {
+            error = TextFormat::Format("the stage did not end within {0} s of play ({1} frames)", kMaxPlaySeconds,
+                                       static_cast<int>(kMaxPlaySeconds / clock.Step() + 0.5));
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+engine::Vector2 PlayRunner::CellScreen(int x, int y) const {
+    const MainBoard* board = Board();
+    return engine::Camera::MainWorldToScreen({board->GetXPosition(x), board->GetYPosition(y), 0});
+}
+
+bool PlayRunner::Click(int x, int y) {
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const engine::Vector2 at = CellScreen(x, y);
+    es->PointerDown(at);
+    es->PointerUp(at);
+    Step();
+    return !WaitsForInput();
+}
+
+bool PlayRunner::Hold(int x, int y) {
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const engine::Vector2 at = CellScreen(x, y);
+    es->PointerDown(at);
+    StepFor(kHoldSeconds);
+    es->PointerUp(at);
+    Step();
+    return true;
+}
+
+bool PlayRunner::TapButton(const char* path, const char* what, std::string& error) {
+    GameStageCanvas* canvas = Canvas();
+    engine::GameObject* go = canvas ? canvas->gameObject().FindChild(path) : nullptr;
+    engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!button || !go->activeInHierarchy()) {
+        error = TextFormat::Format("{0} is not shown", what);
+        return false;
+    }
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const engine::Vector2 at = engine::Canvas::CanvasToScreenPoint(button->canvasPosition());
+    if (es->Raycast(at).object != go) {
+        error = TextFormat::Format("{0} is covered by something else", what);
+        return false;
+    }
+    es->PointerDown(at);
+    es->PointerUp(at);
+    Step();
+    return true;
+}
+
+bool PlayRunner::GiveUp(std::string& error) {
+    if (!TapButton(StageSceneBuilder::kPauseButtonName, "the pause button", error))
+        return false;
+    if (!RunUntil(
+            [this] {
+                const GameStageCanvas* c = Canvas();
+                return Ended() || (c && c->Pause() && c->Pause()->IsActive());
+            },
+            error))
+        return false;
+    if (Ended())
+        return true;
+    return TapButton(StageSceneBuilder::kExitButtonPath, "the pause window's exit button", error);
+}
+
+bool PlayRunner::EnterStage(int stage, std::string& error) {
+    GameManager* gm = Manager();
+    if (!gm) {
+        error = "the game manager is missing";
+        return false;
+    }
+    gm->SetSelectedStage(stage);
+    gm->ChangeScene(SceneState::SS_StageMap, SceneState::SS_GameStage);
+    if (gm->CurrentScene() != SceneState::SS_GameStage) {
+        error = "the stage map did not change to the stage";
+        return false;
+    }
+    deadline_ = session_.Runner().clock().unscaledTime() + kEnterSeconds;
+    const bool shown = RunUntil(
+        [this] {
+            if (!Board())
+                board_ = engine::FindObjectOfType<MainBoard>();
+            const GameStageCanvas* c = Canvas();
+            return c && c->Goal() && c->Goal()->IsActive();
+        },
+        error);
+    if (!shown) {
+        error = TextFormat::Format("the stage did not show its goal window within {0} s", kEnterSeconds);
+        return false;
+    }
+    deadline_ = session_.Runner().clock().unscaledTime() + kMaxPlaySeconds;
+    if (!TapButton(StageSceneBuilder::kGoalTapPath, "the goal window", error))
+        return false;
+    if (Board()->State() == StageState::Init && Board()->StateManager().Next() == StageState::None) {
+        error = "the goal window did not start the stage";
+        return false;
+    }
+    return true;
+}
+
+bool PlayRunner::Perform(const PlayAction& a, std::string& error) {
+    const auto fail = [&](std::string_view what) {
+        error = TextFormat::Format("script line {0}: {1}: {2}", a.line, Verb(a.kind), what);
+        return false;
+    };
+    if (a.kind == PlayActionKind::Wait) {
+        StepFor(a.seconds);
+        return true;
+    }
+    std::string why;
+    if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, why))
+        return fail(why);
+    if (Ended())
+        return fail("the stage had ended before this line");
+    switch (a.kind) {
+    case PlayActionKind::Click:
+    case PlayActionKind::Hold:
+    case PlayActionKind::GiveUp:
+        if (SaleOpen())
+            return fail("the click sale window is open (buy or close it first)");
+        if (a.kind == PlayActionKind::Click)
+            Click(a.x, a.y);
+        else if (a.kind == PlayActionKind::Hold)
+            Hold(a.x, a.y);
+        else if (!GiveUp(why))
+            return fail(why);
+        return true;
+    case PlayActionKind::Buy:
+    case PlayActionKind::Close:
+        if (!SaleOpen())
+            return fail("the click sale window is not open (the board waits for a click)");
+        if (!TapButton(a.kind == PlayActionKind::Buy ? StageSceneBuilder::kBuyButtonPath
+                                                     : StageSceneBuilder::kCloseButtonPath,
+                       a.kind == PlayActionKind::Buy ? "the buy button" : "the close button", why))
+            return fail(why);
+        return true;
+    case PlayActionKind::Wait:
+        break;
+    }
+    return true;
+}
+
+bool PlayRunner::RunScript(const std::vector<PlayAction>& actions, std::string& error) {
+    for (const PlayAction& a : actions)
+        if (!Perform(a, error))
+            return false;
+    return true;
+}
+
+bool PlayRunner::RunBot(std::string& error) {
+    std::vector<IntTwo> refused;  // cells the board did not take in this wait
+    while (true) {
+        if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, error))
+            return false;
+        if (Ended())
+            return true;
+        if (SaleOpen()) {
+            if (!TapButton(StageSceneBuilder::kCloseButtonPath, "the close button", error))
+                return false;
+            continue;
+        }
+        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused);
+        if (!choice) {
+            if (!GiveUp(error))
+                return false;
+            continue;
+        }
+        if (Click(choice->x, choice->y))
+            refused.clear();
+        else
+            refused.push_back({choice->x, choice->y});
+    }
+}
+
+bool PlayRunner::Finish(std::string& error) {
+    while (true) {
+        if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, error))
+            return false;
+        if (Ended())
+            return true;
+        if (SaleOpen()) {
+            if (!TapButton(StageSceneBuilder::kCloseButtonPath, "the close button", error))
+                return false;
+            continue;
+        }
+        if (!GiveUp(error))
+            return false;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,88 @@
+// Plays one stage attempt on a started game session, as a player's finger would: it enters the
+// stage the way the stage map does, taps the goal window, then presses cells and buttons through
+// the event system, stepping frames of 1/60 s in between.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cli/play/PlayAction.h"
+#include "app/cli/play/PlayReport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/WeakRef.h"
+#include "tables/ValueTypes.h"
+
+namespace engine {
+class Button;
+}
+class GameManager;
+class GameStageCanvas;
+class MainBoard;
+
+namespace cli {
+
+class GameSession;
+class PlayScript;
+
+class PlayRunner {
+public:
+    // Virtual seconds one attempt may take, waits of the script aside.
+    static constexpr double kMaxPlaySeconds = 1800;
+    static constexpr double kHoldSeconds = 0.6;
+    // How long entering the stage may take before the goal window shows.
+    static constexpr double kEnterSeconds = 10;
+
+    explicit PlayRunner(GameSession& session);
+    ~PlayRunner();
+    PlayRunner(const PlayRunner&) = delete;
+    PlayRunner& operator=(const PlayRunner&) = delete;
+
+    // SelectedStage, then the map's change to the stage scene; waits for the goal window and taps
+    // it. False with `error` set.
+    bool EnterStage(int stage, std::string& error);
+    // Performs the actions in order, each when the game is ready for it. False with `error` set
+    // ("script line N: …") when an action cannot be done; the stage is left as it is.
+    bool RunScript(const std::vector<PlayAction>& actions, std::string& error);
+    // The bot presses cells until the stage ends; it declines the click sale.
+    bool RunBot(std::string& error);
+    // Lets the stage run on to the result scene. Left waiting for a click, it gives up through the
+    // pause window; left on the click sale window, it closes it.
+    bool Finish(std::string& error);
+
+    // The stage has asked for the result scene.
+    bool Ended() const;
+    // The board as it was when the stage ended, or as it is now.
+    PlayReport::BoardState FinalBoard() const;
+    // Frames stepped since the stage was entered.
+    int Frames() const { return frames_; }
+
+private:
+    MainBoard* Board() const { return board_.Get(); }
+    GameStageCanvas* Canvas() const;
+    GameManager* Manager() const;
+    bool WaitsForInput() const;
+    bool SaleOpen() const;
+    // Steps frames until the predicate holds; false when the play time runs out first (error set).
+    bool RunUntil(const std::function<bool()>& ready, std::string& error);
+    void Step();
+    void StepFor(double seconds);
+
+    bool Click(int x, int y);
+    bool Hold(int x, int y);
+    // A press and release on a button of the stage screen, at its place on the screen; false
+    // with `error` set when something else would take the press there.
+    bool TapButton(const char* path, const char* what, std::string& error);
+    bool GiveUp(std::string& error);
+    engine::Vector2 CellScreen(int x, int y) const;
+    bool Perform(const PlayAction& a, std::string& error);
+
+    GameSession& session_;
+    engine::WeakRef<MainBoard> board_;
+    engine::Engine::HookId hook_ = 0;
+    std::optional<PlayReport::BoardState> ended_;  // taken in the frame the stage ends
+    double deadline_ = 0;                           // unscaled time when the play time is up
+    int frames_ = 0;
+};
+
+}  // namespace cli

@@ -1,0 +1,62 @@
+#include "scenes/ResourceHolders.h"
+
+#include "board/CellSpriteManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/ResourceManager.h"
+#include "scenes/SpriteNames.h"
+#include "stage/EffectManager.h"
+
+namespace {
+
+const engine::Sprite* Get(std::string_view name) { return engine::SpriteLibrary::Get(name); }
+
+std::vector<const engine::Sprite*> All(const std::vector<std::string>& names) {
+    std::vector<const engine::Sprite*> sprites;
+    for (const std::string& n : names)
+        sprites.push_back(Get(n));
+    return sprites;
+}
+
+void FillCells(CellSpriteManager& c) {
+    c.sprInitCell = Get(SpriteNames::kCellClosed);
+    c.sprOpenedCell = Get(SpriteNames::kCellOpen);
+    c.sprEmptyCell = Get(SpriteNames::kCellEmpty);
+    c.sprGem = Get(SpriteNames::kGem);
+    c.sprMine = Get(SpriteNames::kMine);
+    c.sprItemCheckList = All(SpriteNames::ItemMarks());
+    for (int i = 1; i <= SpriteNames::kHintCount; ++i) {
+        c.sprGemHint.push_back(Get(SpriteNames::GemHint(i)));
+        c.sprMineHint.push_back(Get(SpriteNames::MineHint(i)));
+    }
+    c.sprError = Get(SpriteNames::kError);
+}
+
+void FillEffects(EffectManager& e) {
+    e.sprDropGoodsItemList = All(SpriteNames::DropItemIcons());
+    e.sprDropGoodsUtilityList = All(SpriteNames::DropUtilityIcons());
+    e.sprDropGoodsMoneyList = All(SpriteNames::DropMoneyIcons());
+    e.SetScoreAddList(All(SpriteNames::ScoreAdds()));
+    e.SetScoreMultiplierList(All(SpriteNames::ScoreMultipliers()));
+    e.SetClickCountAddList(All(SpriteNames::ClickLosses()));
+}
+
+}  // namespace
+
+void ResourceHolders::Ensure() {
+    ResourceManager* rm = ResourceManager::Instance();
+    if (!rm)
+        return;
+    if (!rm->sprResourceError)
+        rm->sprResourceError = Get(SpriteNames::kError);
+    if (!rm->cellSpriteManager) {
+        auto* cells = rm->gameObject().AddComponent<CellSpriteManager>();
+        FillCells(*cells);
+        rm->cellSpriteManager = cells;
+    }
+    if (!rm->effectManager_) {
+        auto* effects = rm->gameObject().AddComponent<EffectManager>();
+        FillEffects(*effects);
+        rm->effectManager_ = effects;
+    }
+}

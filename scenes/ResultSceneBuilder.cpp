@@ -1,0 +1,5 @@
+#include "scenes/ResultSceneBuilder.h"
+
+#include "scenes/SceneCamera.h"
+
+void ResultSceneBuilder::Build() { SceneCamera::Create(); }

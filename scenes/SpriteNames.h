@@ -1,0 +1,81 @@
+// Every picture the scenes name, in one place: the asset pack holds one SVG per name, and its check
+// walks All().
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SpriteNames {
+public:
+    // Cells.
+    static constexpr std::string_view kCellClosed = "cell_closed";
+    static constexpr std::string_view kCellOpen = "cell_open";
+    static constexpr std::string_view kCellEmpty = "cell_empty";
+    static constexpr std::string_view kGem = "gem";
+    static constexpr std::string_view kMine = "mine";
+    static constexpr std::string_view kError = "error";
+    static constexpr int kHintCount = 8;  // hints 1 … 8 of each sign
+    // "hint_gem_1" … "hint_gem_8" for hints +1 … +8; "hint_mine_1" … for −1 … −8.
+    static std::string GemHint(int n);
+    static std::string MineHint(int n);
+    // The overlay of a marked cell: the plain flag, then what an item revealed, by CellType
+    // (entry 0 serves both the flag and an empty cell).
+    static std::vector<std::string> ItemMarks();
+
+    // The frame around the board: "cellback_lt" … "cellback_rb".
+    static std::string CellBack(std::string_view piece);
+    static constexpr std::string_view kCellBackPieces[9] = {"lt", "ct", "rt", "lm", "cm", "rm", "lb", "cb", "rb"};
+
+    // Number pictures of the effects, each name read back by the effect manager:
+    // score adds "{v}f", multipliers "{m}x", click losses "{n}m".
+    static std::vector<std::string> ScoreAdds();
+    static std::vector<std::string> ScoreMultipliers();
+    static std::vector<std::string> ClickLosses();
+    // The most a single turn's multiplier can reach: every cell of the largest board marked right.
+    static constexpr int kMaxMultiplier = 100;
+    // The most clicks one mine or one wrong mark can cost that has its own picture.
+    static constexpr int kMaxClickLoss = 9;
+
+    // Icons of dropped goods, by id within their goods type.
+    static std::vector<std::string> DropItemIcons();     // ItemID 0 … 5
+    static std::vector<std::string> DropUtilityIcons();  // UtilityID 0 … 3
+    static std::vector<std::string> DropMoneyIcons();    // MoneyID 0 … 1
+
+    // Effects on cells.
+    static constexpr std::string_view kFxOpen = "fx_cell_open";
+    static constexpr std::string_view kFxGemFind = "fx_gem_find";
+    static constexpr std::string_view kFxMineBoom = "fx_mine_boom";
+    static constexpr std::string_view kFxMineFind = "fx_mine_find";
+    static constexpr std::string_view kFxSwitch = "fx_switch";
+    static constexpr std::string_view kFxSafeOpen = "fx_safe_open";
+    static constexpr std::string_view kFxStarLine = "fx_star_line";
+    static constexpr std::string_view kFxBigStar = "fx_big_star";
+    static constexpr std::string_view kRecommendMarker = "recommend_marker";
+
+    // Banners.
+    static constexpr std::string_view kBannerMineWarning = "banner_mine_warning";
+    static constexpr std::string_view kBannerOutOfMoves = "banner_out_of_moves";
+    static constexpr std::string_view kBannerClosing = "banner_closing";
+    static constexpr std::string_view kBannerStageComplete = "banner_stage_complete";
+    // The clear grade pictures of CCG_Good, CCG_Great and CCG_Perfect (CCG_None is never shown).
+    static constexpr std::string_view kGrades[3] = {"grade_good", "grade_great", "grade_perfect"};
+
+    // The stage screen.
+    static constexpr std::string_view kHudTopBar = "hud_top_bar";
+    static constexpr std::string_view kHudBottomBar = "hud_bottom_bar";
+    static constexpr std::string_view kHudClickIcon = "hud_click_icon";
+    static constexpr std::string_view kHudClickWarning = "hud_click_warning";
+    static constexpr std::string_view kHudGoalBack = "hud_goal_back";
+    static constexpr std::string_view kHudGaugeBack = "hud_gauge_back";
+    static constexpr std::string_view kHudGaugeBar = "hud_gauge_bar";
+    static constexpr std::string_view kHudStarOff = "hud_star_off";
+    static constexpr std::string_view kHudStarOn = "hud_star_on";
+    static constexpr std::string_view kHudGoldIcon = "hud_gold_icon";
+    static constexpr std::string_view kButtonPause = "button_pause";
+    static constexpr std::string_view kButtonPlain = "button_plain";
+    static constexpr std::string_view kWindowPanel = "window_panel";
+    static constexpr std::string_view kWindowDim = "window_dim";
+
+    // Every name above, each once, in this order.
+    static std::vector<std::string> All();
+};

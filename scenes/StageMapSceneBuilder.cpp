@@ -1,0 +1,5 @@
+#include "scenes/StageMapSceneBuilder.h"
+
+#include "scenes/SceneCamera.h"
+
+void StageMapSceneBuilder::Build() { SceneCamera::Create(); }

@@ -1,0 +1,42 @@
+#include "scenes/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+
+engine::GameObject* UiBuild::Node(std::string name, engine::GameObject* parent, float x, float y) {
+    engine::GameObject* go = engine::GameObject::Create(std::move(name), parent);
+    go->transform().SetLocalPosition({x, y, 0});
+    return go;
+}
+
+engine::Image* UiBuild::Picture(engine::GameObject& go, std::string_view sprite, engine::Vector2 size, bool raycast) {
+    auto* img = go.AddComponent<engine::Image>();
+    img->SetSprite(engine::SpriteLibrary::Get(sprite));
+    img->size = size;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+engine::Text* UiBuild::Label(engine::GameObject& go, std::string text, engine::Vector2 size, int fontSize,
+                             engine::Color color) {
+    auto* t = go.AddComponent<engine::Text>();
+    t->SetText(std::move(text));
+    t->size = size;
+    t->fontSize = fontSize;
+    t->SetColor(color);
+    return t;
+}
+
+engine::Button* UiBuild::Press(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
+                               std::string label) {
+    // The button is the element the pointer hits; the picture under it only draws.
+    Picture(go, sprite, size, false);
+    auto* b = go.AddComponent<engine::Button>();
+    b->size = size;
+    engine::GameObject* text = Node("Label", &go);
+    Label(*text, std::move(label), size, 36);
+    return b;
+}

@@ -1,0 +1,29 @@
+// Small helpers the scene builders and templates use to put interface elements together: an object
+// at a canvas position with an image, a text or a button on it.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Vector2.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class UiBuild {
+public:
+    // A child of parent at (x, y) canvas units from it.
+    static engine::GameObject* Node(std::string name, engine::GameObject* parent, float x = 0, float y = 0);
+    // A picture; decorations let the pointer through (raycast false), panels that must stop it set it.
+    static engine::Image* Picture(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
+                                  bool raycast = false);
+    static engine::Text* Label(engine::GameObject& go, std::string text, engine::Vector2 size, int fontSize,
+                               engine::Color color = engine::Color::White());
+    // A button with its picture and a label child "Label".
+    static engine::Button* Press(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
+                                 std::string label);
+};

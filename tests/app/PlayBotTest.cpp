@@ -1,0 +1,80 @@
+// The bot's choice on small boards as a player sees them ("#" closed, "F" marked, "M" monster,
+// "." empty slot, numbers open hints; rows from the top).
+#include <gtest/gtest.h>
+
+#include "app/cli/play/BotView.h"
+#include "app/cli/play/PlayBot.h"
+
+namespace {
+
+using cli::BotView;
+using cli::PlayBot;
+
+BotView View(std::string_view picture, int minesWanted = 0) {
+    std::string error;
+    auto v = BotView::FromText(picture, error);
+    EXPECT_TRUE(v) << error;
+    BotView view = v ? *v : BotView{};
+    view.minesWanted = minesWanted;
+    return view;
+}
+
+TEST(PlayBotTest, ChoosesBySafetyThenGemsThenReadingOrder) {
+    struct Case {
+        const char* name;
+        const char* picture;
+        int minesWanted;
+        int x, y;
+        double risk, gem;
+    };
+    const Case cases[] = {
+        // A positive hint clears every cell around it; the first in reading order wins a tie.
+        {"positive hint", "# # #\n# 1 #\n# # #", 0, 0, 2, 0, 1.0 / 8},
+        // Two closed cells around a 2: both gems, before the 1's one in five.
+        {"sure gems", "# # . #\n2 . 1 #\n. . # #", 0, 0, 2, 0, 1},
+        // The 1 clears two of the -1's cells, so the third is its mine: avoided...
+        {"proven mine avoided", "# # # #\n-1 # 1 #", 0, 1, 1, 0, 0.2},
+        // ... unless the mine goal wants it.
+        {"proven mine wanted", "# # # #\n-1 # 1 #", 1, 0, 1, 1, 0},
+        // Two mines among eight (0.25) is worse than a cell no hint speaks for.
+        {"far from danger", "# # # #\n# -2 # #\n# # # #", 0, 3, 2, PlayBot::kUnknownMineRisk, 0},
+        // One mine among eight is better than that.
+        {"least risk", "# # # #\n# -1 # #\n# # # #", 0, 0, 2, 1.0 / 8, 0},
+        // Only a proven mine is left to press: press it rather than stall.
+        {"only a mine", "# -1", 0, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto choice = PlayBot::Choose(View(c.picture, c.minesWanted));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->x, c.x);
+        EXPECT_EQ(choice->y, c.y);
+        EXPECT_DOUBLE_EQ(choice->mineRisk, c.risk);
+        EXPECT_DOUBLE_EQ(choice->gemChance, c.gem);
+    }
+}
+
+TEST(PlayBotTest, MarksMonstersEmptySlotsAndRefusedCellsAreNeverPressed) {
+    const BotView view = View("F M .\n# 2 #");
+    // The 2's closed cells are the marked one, the monster's and (0,0), (2,0).
+    const auto first = PlayBot::Choose(view);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->x, 0);
+    EXPECT_EQ(first->y, 0);
+    const auto second = PlayBot::Choose(view, {{0, 0}});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->x, 2);
+    EXPECT_EQ(second->y, 0);
+    EXPECT_FALSE(PlayBot::Choose(view, {{0, 0}, {2, 0}}));
+    EXPECT_FALSE(PlayBot::Choose(View("1 .\n. F")));
+}
+
+TEST(PlayBotTest, APictureWithRowsOfOtherWidthsIsRefused) {
+    std::string error;
+    EXPECT_FALSE(BotView::FromText("# #\n#", error));
+    EXPECT_EQ(error, "row 2 has another width");
+    EXPECT_FALSE(BotView::FromText("# 9", error));
+    EXPECT_EQ(error, "'9' is no slot");
+}
+
+}  // namespace
