@@ -14,10 +14,15 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/ResourceManager.h"
+#include "board/ScoreManager.h"
 #include "stage/AniWithParticleEffect.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BigStarManager.h"
 #include "stage/EffectManager.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GameStageEffectManager.h"
+#include "stage/ScoreAniEffect.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "stage/ParticleEffect.h"
 
 namespace {
@@ -239,6 +244,96 @@ TEST_F(EffectManagerTest, DropIconsByGoodsTypeAndId) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.gt) << ":" << c.id);
         EXPECT_EQ(em_->GetCellOpenDropIcon(c.gt, c.id), S(c.icon));
     }
+}
+
+
+// The board's spawner: each popped-up effect gets its owner, kind, picture and value.
+class SpawnerTest : public EffectManagerTest {
+protected:
+    SpawnerTest() {
+        ResourceManager::Instance()->effectManager_ = em_;
+        em_->SetScoreAddList({S("500f"), S("1000f")});
+        em_->SetScoreMultiplierList({S("2x")});
+        em_->SetClickCountAddList({S("3m")});
+        em_->sprDropGoodsMoneyList = {S("None"), S("Gold")};
+        em_->InitDictionaries();
+        canvas_ = engine::GameObject::Create("Screen")->AddComponent<GameStageCanvas>();
+        spawner_ = engine::GameObject::Create("Spawner")->AddComponent<GameStageEffectManager>();
+        spawner_->SetCanvas(canvas_);
+        spawner_->SetTemplates(&fx_, &fx_, &fx_, &fx_, &fx_);
+    }
+    struct Seen {
+        IEffectOwner* owner;
+        EffectType type;
+        const engine::Sprite* picture;
+        int value;
+    };
+    static Seen Of(const ScoreAniEffect* fx) {
+        return {fx->Owner(), fx->GetEffectType(), fx->ScoreSprite(), fx->EffectValue()};
+    }
+
+    engine::Template fx_{"NumberFx", [](engine::GameObject& root) {
+                             root.transform().SetLocalPosition({0, 0, -3});
+                             root.transform().SetLocalRotation(30);
+                             root.AddComponent<engine::SpriteRenderer>();
+                             root.AddComponent<ScoreAniEffect>();
+                         }};
+    GameStageCanvas* canvas_ = nullptr;
+    GameStageEffectManager* spawner_ = nullptr;
+};
+
+TEST_F(SpawnerTest, EachOperationSetsOwnerKindPictureAndValue) {
+    IEffectOwner* screen = canvas_;
+    const struct {
+        const char* name;
+        ScoreAniEffect* fx;
+        Seen expected;
+    } cases[] = {
+        {"score add", spawner_->ShowFxScoreAdd(1, 2, -9, 500), {screen, EffectType::EffectType_Cell_ScoreAdd, S("500f"), 500}},
+        {"multiplier", spawner_->ShowFxScoreMulti(1, 2, 0, 2), {nullptr, EffectType::EffectType_None, S("2x"), 0}},
+        {"click loss", spawner_->ShowFxClickCountDec(1, 2, 0, 3), {screen, EffectType::EffectType_ClickCount_Dec, S("3m"), 3}},
+        {"gold drop", spawner_->ShowFxItemDrop(1, 2, 0, {GoodsType::GT_Money, 1, 40}),
+         {screen, EffectType::EffectType_ItemDrop_Gold, S("Gold"), 40}},
+        {"drop of nothing", spawner_->ShowFxItemDrop(1, 2, 0, {GoodsType::GT_None, 0, 1}),
+         {screen, EffectType::EffectType_None, S("ResourceError"), 1}},
+        {"surplus", spawner_->ShowFxExceedGemMineToScore(1, 2, 0, 1000),
+         {screen, EffectType::EffectType_Cell_ScoreAdd, S("1000f"), 1000}},
+        {"missing number", spawner_->ShowFxScoreAdd(1, 2, 0, 77),
+         {screen, EffectType::EffectType_Cell_ScoreAdd, S("ResourceError"), 77}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.fx, nullptr);
+        const Seen got = Of(c.fx);
+        EXPECT_EQ(got.owner, c.expected.owner);
+        EXPECT_EQ(got.type, c.expected.type);
+        EXPECT_EQ(got.picture, c.expected.picture);
+        EXPECT_EQ(got.value, c.expected.value);
+        // At (x, y) with the template's own z, unrotated.
+        EXPECT_EQ(c.fx->transform().position(), (engine::Vector3{1, 2, -3}));
+        EXPECT_FLOAT_EQ(c.fx->transform().rotation(), 0);
+    }
+}
+
+TEST_F(SpawnerTest, AnEndingScoreEffectReachesTheDisplayedScore) {
+    auto* score = engine::GameObject::Create("Score")->AddComponent<ScoreManager>();
+    canvas_->SetScoreManager(score);
+    ScoreAniEffect* add = spawner_->ShowFxScoreAdd(0, 0, 0, 500);
+    ScoreAniEffect* loss = spawner_->ShowFxClickCountDec(0, 0, 0, 3);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(loss, nullptr);
+    loss->DestroySelf();  // a kind the screen ignores
+    EXPECT_EQ(score->ChangeValue(), 0);
+    add->DestroySelf();
+    EXPECT_EQ(score->ChangeValue(), 500);
+}
+
+TEST_F(SpawnerTest, ATemplateWithoutTheEffectIsShownButNeverReports) {
+    engine::Template plain{"Plain", nullptr};
+    spawner_->SetTemplates(&plain, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(spawner_->ShowFxScoreAdd(0, 0, 0, 500), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Plain"), nullptr);
+    EXPECT_EQ(spawner_->ShowFxScoreMulti(0, 0, 0, 2), nullptr);  // no template at all
 }
 
 class BigStarTest : public ::testing::Test {
