@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Commands.h"
+#include "app/cli/profile/CloudTransfer.h"
 #include "app/cli/profile/ProfileStore.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -118,6 +119,39 @@ options:
   --profile DIR   the profile folder (default: the player's own)
 
 exit status: 0 done, 1 the profile cannot be opened or saved, 2 bad arguments or no such folder
+)";
+
+constexpr const char* kCloudSaveHelp = R"(usage: deepfold-cli profile cloud-save [--profile DIR] [--cloud DIR] [--data DIR]
+
+Starts the game on the profile as `deepfold` does (headless), sends the whole
+save to the saved-games service as the options window's cloud button does, waits
+for the service's answer and ends the game as it ends (which saves). On a
+computer the saved-games service is a folder holding the file "saveddata".
+Prints "cloud-save: done".
+
+options:
+  --profile DIR   the profile folder (default: the player's own)
+  --cloud DIR     the saved-games folder (default: "cloud" beside the profile folder)
+  --data DIR      the data folder the game reads (default: the game's own data)
+
+exit status: 0 done, 1 the game did not start, the service failed or did not
+answer, 2 bad arguments or no such folder
+)";
+
+constexpr const char* kCloudLoadHelp = R"(usage: deepfold-cli profile cloud-load [--profile DIR] [--cloud DIR] [--data DIR]
+
+Starts the game on the profile as `deepfold` does (headless), takes the whole
+save from the saved-games service as the options window's cloud button does,
+lets the game apply it and save it, and ends the game as it ends. Prints
+"cloud-load: done".
+
+options:
+  --profile DIR   the profile folder (default: the player's own)
+  --cloud DIR     the saved-games folder (default: "cloud" beside the profile folder)
+  --data DIR      the data folder the game reads (default: the game's own data)
+
+exit status: 0 done, 1 the game did not start, the service failed, sent no
+save or did not answer, 2 bad arguments or no such folder
 )";
 
 // A float as the shortest decimal that reads back as the same float: 0.1, not 0.100000001.
@@ -261,6 +295,14 @@ int RunReset(const Args& args, std::ostream&, std::ostream& err) {
     return profile.Save(err) ? kExitOk : kExitProblems;
 }
 
+int RunCloudSave(const Args& args, std::ostream& out, std::ostream& err) {
+    return RunCloudTransfer(CloudDirection::Save, args, out, err);
+}
+
+int RunCloudLoad(const Args& args, std::ostream& out, std::ostream& err) {
+    return RunCloudTransfer(CloudDirection::Load, args, out, err);
+}
+
 const Command kShow{"show", "every key with its value, as JSON", kShowHelp, &RunShow, {"--profile"}, {}};
 const Command kGet{"get", "one key's value", kGetHelp, &RunGet, {"--profile"}, {}, {"KEY"}};
 const Command kSet{"set", "store a value", kSetHelp, &RunSet, {"--profile"}, {"--int", "--float"}, {"KEY", "VALUE"}};
@@ -269,10 +311,14 @@ const Command kSecureGet{"secure-get", "one value of the enciphered store", kSec
 const Command kSecureSet{"secure-set", "store a text in the enciphered store", kSecureSetHelp, &RunSecureSet,
                          {"--profile", "--data"}, {}, {"KEY", "VALUE"}};
 const Command kReset{"reset", "delete every key", kResetHelp, &RunReset, {"--profile"}, {}};
+const Command kCloudSave{"cloud-save", "send the whole save to the saved-games service", kCloudSaveHelp,
+                         &RunCloudSave, {"--profile", "--cloud", "--data"}, {}};
+const Command kCloudLoad{"cloud-load", "take the whole save from the saved-games service", kCloudLoadHelp,
+                         &RunCloudLoad, {"--profile", "--cloud", "--data"}, {}};
 
 }  // namespace
 
 const Command kProfileCommand{"profile", "look into and change a player's profile", kHelp, nullptr, {}, {}, {},
-                              {&kShow, &kGet, &kSet, &kSecureGet, &kSecureSet, &kReset}};
+                              {&kShow, &kGet, &kSet, &kSecureGet, &kSecureSet, &kReset, &kCloudSave, &kCloudLoad}};
 
 }  // namespace cli
