@@ -68,10 +68,18 @@ void GameManager::Start() {
         [this](const void* sender, const AdsEventArgs& args) { OnVideoAdsClosed(sender, args); });
     tcbVideoAdsReward_ = std::make_unique<ThreadCallback<AdsEventArgs>>(
         [this](const void* sender, const AdsEventArgs& args) { OnVideoAdsReward(sender, args); });
-    StartRoutine(ThreadCallback<AdsEventArgs>::CheckRoutine(kThreadCallbackWait));
+    StartRoutine(CheckAdsCallbacks());
     if (AdsManager* ads = AdsMng())
         ads->Init(player_.RemoveAds());
     StartRoutine(ShowLoadingText());
+}
+
+engine::Routine GameManager::CheckAdsCallbacks() {
+    while (tcbVideoAdsClosed_ && tcbVideoAdsReward_) {
+        tcbVideoAdsClosed_->Check();
+        tcbVideoAdsReward_->Check();
+        co_await engine::WaitForSecondsRealtime(kThreadCallbackWait);
+    }
 }
 
 engine::Routine GameManager::ShowLoadingText() {

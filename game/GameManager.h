@@ -157,6 +157,7 @@ protected:
 
 private:
     engine::Routine ShowLoadingText();
+    engine::Routine CheckAdsCallbacks();
     // The full local save then the settings, once, and only after the start-up has read them.
     void SaveOnShutDown();
 
