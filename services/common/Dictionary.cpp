@@ -29,7 +29,7 @@ const Value* Dictionary::Find(std::string_view key) const {
 std::string Dictionary::ToJson() const {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [key, value] : entries_)
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+        std::visit([&object, &k = key](const auto& v) { object[k] = v; }, value);  // clang 14 cannot capture a binding
     // A text that is not UTF-8 must not stop an event: its bad bytes are replaced.
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
