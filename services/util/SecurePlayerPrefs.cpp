@@ -54,7 +54,7 @@ std::optional<Block> ParseBlock(std::string_view hex) {
     auto bytes = Crypto::TryHexStringToBytes(hex);
     if (!bytes)
         return std::nullopt;
-    Block b;
+    Block b{};
     std::copy(bytes->begin(), bytes->end(), b.begin());
     return b;
 }
