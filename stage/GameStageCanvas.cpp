@@ -269,11 +269,18 @@ engine::Vector3 GameStageCanvas::ConvScreenPosToUIPos(engine::Vector3 p) const {
 }
 
 engine::Vector3 GameStageCanvas::GetPositionUiObject(std::string_view name) const {
-    const engine::GameObject* found = nullptr;
+    // An active object of that name first; a hidden one still has its place.
+    const engine::GameObject* active = nullptr;
+    const engine::GameObject* any = nullptr;
     gameObject().ForEachInTree([&](engine::GameObject& g) {
-        if (!found && g.activeInHierarchy() && g.name() == name)
-            found = &g;
+        if (g.name() != name)
+            return;
+        if (!any)
+            any = &g;
+        if (!active && g.activeInHierarchy())
+            active = &g;
     });
+    const engine::GameObject* found = active ? active : any;
     if (!found)
         return {0, 0, 0};
     // Interface objects sit in canvas units; the effects started there live in the board's world.

@@ -92,7 +92,8 @@ public:
     engine::Vector3 ConvGameWorldPosToUIPos(engine::Vector3 p) const;
     engine::Vector3 ConvUIPosToGameWorldPos(engine::Vector3 p) const;
     engine::Vector3 ConvScreenPosToUIPos(engine::Vector3 p) const;
-    // The world position of the interface object of that name; (0, 0, 0) when there is none.
+    // The board-world position of the interface object of that name (an active one first);
+    // (0, 0, 0) when there is none.
     engine::Vector3 GetPositionUiObject(std::string_view name) const;
 
     // Forwarders to the board and the stage record.

@@ -1,0 +1,174 @@
+// The click sale when a stage runs out of clicks: each purchase makes the next offer larger, goods
+// of one kind show as one icon, and every way out tells the board once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/Cell.h"
+#include "board/StageInfo.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "scenes/StageSceneBuilder.h"
+#include "stage/ClickCountSaleWindow.h"
+#include "stage/GameStageCanvas.h"
+#include "tests/stage/StageScreenFixture.h"
+
+namespace {
+
+using stagetest::Stage;
+
+constexpr const char* kSale =
+    "BuyTime,Type,Value,Count,Price\n"
+    "0,utility,clickcount,5,100\n"
+    "0,item,minescope,1,0\n"
+    "1,utility,clickcount,5,200\n"
+    "1,item,minescope,2,50\n"
+    "1,money,gold,30,0\n"
+    "2,utility,clickcount,10,400\n";
+
+class SaleWindowTest : public stagetest::StageScreenFixture {
+protected:
+    // One click and a gem left to find: the first click runs the stage out of clicks.
+    void Start(const char* sale = kSale) {
+        Stage s;
+        s.clicks = 1;
+        s.gem = 1;
+        s.tables = {{"ClickCountSaleTbl.csv", sale}};
+        StartStage(s);
+        Manager().PlayerItemList().clear();
+        BeginPlay();
+    }
+    ClickCountSaleWindow& Window() const { return *Canvas().SaleWindow(); }
+    // Spends the last click on a closed cell that holds no gem, and waits for the offer.
+    void RunOutOfClicks() {
+        IntTwo target{-1, -1};
+        for (int y = Board().Height() - 1; y >= 0 && target.x < 0; --y)
+            for (int x = 0; x < Board().Width() && target.x < 0; ++x)
+                if (const Cell* c = CellAt(x, y); c && !c->IsOpen() && !c->IsGem())
+                    target = {x, y};
+        ASSERT_GE(target.x, 0) << "no cell left to click";
+        Click(target.x, target.y);
+        ASSERT_TRUE(Runner().RunUntil([&] { return Window().IsActive(); }, 10)) << "no sale window";
+    }
+    void SetGold(int gold) { Manager().Player().AddGold(gold - Manager().Player().Gold()); }
+    int Units(ItemID id) const {
+        for (const ItemData& d : Manager().PlayerItemList())
+            if (d.itemId_ == id)
+                return d.count_;
+        return 0;
+    }
+    std::string Price() const {
+        return UiObject("SaleWindow/Panel/Price")->GetComponent<engine::Text>()->text();
+    }
+};
+
+TEST_F(SaleWindowTest, TheFirstOfferHoldsOnlyTheRowsOfPurchaseZero) {
+    Start();
+    RunOutOfClicks();
+    EXPECT_EQ(Board().State(), StageState::OutOfMoves);
+    EXPECT_EQ(Window().PriceSum(), 100);
+    EXPECT_EQ(Price(), "100");
+    ASSERT_TRUE(Window().ClickCount().has_value());
+    EXPECT_EQ(Window().ClickCount()->count_, 5);
+    ASSERT_EQ(Window().RewardList().size(), 1u);
+    EXPECT_EQ(Window().RewardList()[0], (RewardData{GoodsType::GT_Item, 3, 1}));
+    EXPECT_EQ(Window().SaleItems().size(), 1u);
+    EXPECT_TRUE(UiObject("SaleWindow/Panel/SaleClickCount")->activeSelf());
+}
+
+TEST_F(SaleWindowTest, ABoughtOfferAddsItsGoodsAndClicksAndPlayGoesOn) {
+    Start();
+    RunOutOfClicks();
+    SetGold(150);
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    EXPECT_FALSE(Window().IsActive());
+    EXPECT_TRUE(Window().SaleItems().empty());
+    EXPECT_EQ(Manager().Player().Gold(), 50);
+    EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 1);
+    EXPECT_EQ(Info().BuyClicksTime(), 1);
+    EXPECT_EQ(Info().RemainClickCount(), 5);
+    EXPECT_EQ(Info().MaxClick(), 6);
+    EXPECT_TRUE(RunUntilState(StageState::InputWait));
+}
+
+TEST_F(SaleWindowTest, AfterOnePurchaseTheOfferSumsTwoPurchasesAndMergesLikeGoods) {
+    Start();
+    RunOutOfClicks();
+    SetGold(1000);
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    ASSERT_TRUE(RunUntilState(StageState::InputWait));
+    // All but one of the bought clicks used up; the last one goes on the board.
+    Info().AddClickCount(Info().RemainClickCount() - 1);
+    RunOutOfClicks();
+    EXPECT_EQ(Window().PriceSum(), 350);
+    EXPECT_EQ(Price(), "350");
+    EXPECT_EQ(Window().ClickCount()->count_, 10);
+    ASSERT_EQ(Window().RewardList().size(), 2u);
+    EXPECT_EQ(Window().RewardList()[0], (RewardData{GoodsType::GT_Item, 3, 3}));  // one icon for both rows
+    EXPECT_EQ(Window().RewardList()[1], (RewardData{GoodsType::GT_Money, 1, 30}));
+    ASSERT_EQ(Window().SaleItems().size(), 2u);
+    // Icons of 120 units, 20 apart, centred.
+    EXPECT_FLOAT_EQ(Window().SaleItems()[0]->transform().localPosition().x, -70);
+    EXPECT_FLOAT_EQ(Window().SaleItems()[1]->transform().localPosition().x, 70);
+    EXPECT_EQ(Window().SaleItems()[0]->FindChild("Count")->GetComponent<engine::Text>()->text(), "3");
+    const int gold = Manager().Player().Gold();
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    EXPECT_EQ(Manager().Player().Gold(), gold - 350 + 30);
+    EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 4);
+    EXPECT_EQ(Info().BuyClicksTime(), 2);
+}
+
+TEST_F(SaleWindowTest, TooLittleGoldDeclinesTheSaleAndTheStageEnds) {
+    Start();
+    RunOutOfClicks();
+    SetGold(99);
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    EXPECT_EQ(Manager().Player().Gold(), 99);
+    EXPECT_EQ(Info().BuyClicksTime(), 0);
+    EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 0);
+    EXPECT_FALSE(Window().IsActive());  // closed, so it cannot answer a second time
+    EXPECT_TRUE(RunUntilState(StageState::CheckedCellOpen, 0.1));
+}
+
+TEST_F(SaleWindowTest, ClosingTheOfferEndsTheStageWithNothingBought) {
+    Start();
+    RunOutOfClicks();
+    SetGold(1000);
+    Press(ScreenOf(StageSceneBuilder::kCloseButtonPath));
+    EXPECT_FALSE(Window().IsActive());
+    EXPECT_EQ(Manager().Player().Gold(), 1000);
+    EXPECT_EQ(Info().BuyClicksTime(), 0);
+    EXPECT_TRUE(RunUntilState(StageState::CheckedCellOpen));
+    // A close or buy that reaches a closed window does nothing.
+    Window().OnCloseButtonClick();
+    Window().OnBuyButtonClick();
+    EXPECT_EQ(Manager().Player().Gold(), 1000);
+    EXPECT_EQ(Board().StateManager().Next(), StageState::None);
+}
+
+TEST_F(SaleWindowTest, AnOfferWithoutClicksHidesTheClickIconAndBuysNone) {
+    Start("BuyTime,Type,Value,Count,Price\n0,item,check,1,10\n");
+    RunOutOfClicks();
+    EXPECT_FALSE(Window().ClickCount().has_value());
+    EXPECT_FALSE(UiObject("SaleWindow/Panel/SaleClickCount")->activeSelf());
+    SetGold(10);
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    EXPECT_EQ(Info().BuyClicksTime(), 1);
+    EXPECT_EQ(Info().RemainClickCount(), 0);
+    EXPECT_EQ(Units(ItemID::Item_ID_Check), 1);
+    EXPECT_TRUE(RunUntilState(StageState::CheckedCellOpen, 0.1));
+}
+
+TEST_F(SaleWindowTest, CloseWindowClearsTheOfferWithoutAReport) {
+    Start();
+    RunOutOfClicks();
+    Window().CloseWindow();
+    EXPECT_FALSE(Window().IsActive());
+    EXPECT_EQ(Window().PriceSum(), 0);
+    EXPECT_TRUE(Window().RewardList().empty());
+    EXPECT_FALSE(Window().ClickCount().has_value());
+    EXPECT_EQ(Board().StateManager().Next(), StageState::None);
+    EXPECT_EQ(Board().State(), StageState::OutOfMoves);
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// The stage screen on the real stage scene: its refresh, the click gate and the long press, the
+// banners, the end of the final score, positions and the pause window.
+#include <gtest/gtest.h>
+
+#include "board/Cell.h"
+#include "board/PerfectTurn.h"
+#include "board/ScoreManager.h"
+#include "board/StageInfo.h"
+#include "engine/input/Camera.h"
+#include "engine/platform/Handheld.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+#include "game/GameManager.h"
+#include "scenes/StageSceneBuilder.h"
+#include "stage/AnimationEffect.h"
+#include "stage/BaseItem.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
+#include "stage/PauseWindow.h"
+#include "stage/ScoreAniEffect.h"
+#include "tests/stage/StageScreenFixture.h"
+#include "tests/stage/StageTestSupport.h"
+
+namespace {
+
+using stagetest::Stage;
+
+// An item that takes or declines the clicks aimed with it.
+class TestItem : public BaseItem {
+public:
+    bool OnClickCell(Cell*) override {
+        ++aimed;
+        return takes;
+    }
+    bool takes = true;
+    int aimed = 0;
+};
+
+class StageScreenTest : public stagetest::StageScreenFixture {
+protected:
+    std::string TextAt(std::string_view path) const {
+        engine::GameObject* obj = UiObject(path);
+        auto* t = obj ? obj->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    void OwnFlag() { Manager().PlayerItemList().push_back(ItemData{ItemID::Item_ID_Check, 1}); }
+};
+
+TEST_F(StageScreenTest, SetUpShowsTheStageAndTheRefreshKeepsCountersCurrent) {
+    StartStage();
+    EXPECT_EQ(TextAt("StageLevel"), "STAGE 1");
+    EXPECT_TRUE(UiObject(StageSceneBuilder::kGoalTapPath)->activeSelf());
+    Runner().RunFor(0.15);
+    EXPECT_EQ(TextAt("ClickCount"), "20");
+    EXPECT_EQ(TextAt("Score/RealScore"), "0");
+    Info().AddClickCount(3);
+    Info().AddPoint(1250);
+    Runner().RunFor(0.1);
+    EXPECT_EQ(TextAt("ClickCount"), "17");
+    EXPECT_EQ(TextAt("Score/RealScore"), "1250");
+    EXPECT_TRUE(Canvas().UpdatingUI());
+}
+
+TEST_F(StageScreenTest, ClicksOutsideInputWaitAreRefusedWithTheStateInTheLog) {
+    StartStage();
+    stagetest::GameLog log;
+    EXPECT_FALSE(Canvas().CheckCellClick(CellAt(3, 3)));
+    EXPECT_EQ(log.Count("Info", "GameStageCanvas.CheckCellClick() stageState 1"), 1);
+    EXPECT_FALSE(Canvas().CheckCellClick(nullptr));
+}
+
+TEST_F(StageScreenTest, AnOrdinaryClickPassesForAClosedCellButNotForAMarkedOne) {
+    StartStage();
+    BeginPlay();
+    Cell* cell = CellAt(3, 3);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(Canvas().CheckCellClick(cell));
+    ASSERT_TRUE(cell->FlagCheck(ItemID::Item_ID_Check));
+    EXPECT_FALSE(Canvas().CheckCellClick(cell));
+    // Played: the marked cell stays closed and no click is spent.
+    Click(3, 3);
+    Runner().RunFor(0.5);
+    EXPECT_FALSE(CellAt(3, 3)->IsOpen());
+    EXPECT_EQ(Info().ClickCount(), 0);
+    EXPECT_EQ(Board().State(), StageState::InputWait);
+}
+
+TEST_F(StageScreenTest, ASelectedItemThatTakesTheClickStopsItAndOneThatDeclinesLetsItThrough) {
+    StartStage();
+    BeginPlay();
+    ItemData rec{ItemID::Item_ID_Minescope, 1};
+    TestItem item;
+    item.Init(&rec, &Canvas());
+    ASSERT_TRUE(Canvas().ItemManager()->OnItemButtonClick(&item));
+    Cell* cell = CellAt(3, 3);
+    EXPECT_FALSE(Canvas().CheckCellClick(cell));
+    item.takes = false;
+    ASSERT_TRUE(cell->FlagCheck(ItemID::Item_ID_Check));
+    EXPECT_TRUE(Canvas().CheckCellClick(cell));  // the item decides, even on a marked cell
+    EXPECT_EQ(item.aimed, 2);
+}
+
+TEST_F(StageScreenTest, AHalfSecondHoldFlagsTheCellVibratesAndDoesNotClick) {
+    StartStage();
+    BeginPlay();
+    OwnFlag();
+    const int vibrated = engine::Handheld::VibrateCount();
+    Hold(3, 3, 0.6);
+    EXPECT_TRUE(CellAt(3, 3)->IsChecked());
+    EXPECT_FALSE(CellAt(3, 3)->IsOpen());
+    EXPECT_EQ(engine::Handheld::VibrateCount(), vibrated + 1);
+    EXPECT_EQ(Info().ClickCount(), 0);
+    // Held again: the flag goes.
+    Hold(3, 3, 0.6);
+    EXPECT_FALSE(CellAt(3, 3)->IsChecked());
+    EXPECT_EQ(engine::Handheld::VibrateCount(), vibrated + 2);
+    EXPECT_EQ(Info().ClickCount(), 0);
+}
+
+TEST_F(StageScreenTest, AShortHoldIsAClick) {
+    StartStage();
+    BeginPlay();
+    OwnFlag();
+    const int vibrated = engine::Handheld::VibrateCount();
+    Hold(3, 3, 0.3);
+    EXPECT_EQ(Info().ClickCount(), 1);
+    EXPECT_EQ(engine::Handheld::VibrateCount(), vibrated);
+}
+
+TEST_F(StageScreenTest, WithoutTheFlagItemALongPressNeitherFlagsNorClicks) {
+    StartStage();
+    BeginPlay();
+    Manager().PlayerItemList().clear();
+    const int vibrated = engine::Handheld::VibrateCount();
+    Hold(3, 3, 0.6);
+    EXPECT_FALSE(CellAt(3, 3)->IsChecked());
+    EXPECT_EQ(engine::Handheld::VibrateCount(), vibrated);
+    EXPECT_EQ(Info().ClickCount(), 0);
+    EXPECT_FALSE(CellAt(3, 3)->IsOpen());
+}
+
+TEST_F(StageScreenTest, ALongPressOnAnOpenCellDoesNotVibrate) {
+    StartStage();
+    BeginPlay();
+    OwnFlag();
+    Click(1, 0);  // next to the mine: it opens with hint -1 and stays
+    ASSERT_TRUE(RunUntilState(StageState::InputWait));
+    ASSERT_TRUE(CellAt(1, 0)->IsOpen());
+    const int vibrated = engine::Handheld::VibrateCount();
+    Hold(1, 0, 0.6);
+    EXPECT_EQ(engine::Handheld::VibrateCount(), vibrated);
+    EXPECT_EQ(Info().ClickCount(), 1);
+}
+
+TEST_F(StageScreenTest, BannersAreCopiedOntoTheScreen) {
+    StartStage();
+    engine::GameObject& screen = Canvas().gameObject();
+    const struct {
+        const char* name;
+        void (GameStageCanvas::*show)();
+    } cases[] = {{"stage complete", &GameStageCanvas::ShowStageComplete},
+                 {"out of moves", &GameStageCanvas::ShowFxOutOfMoves},
+                 {"closing", &GameStageCanvas::ShowFxClosing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = screen.childCount();
+        (Canvas().*c.show)();
+        ASSERT_EQ(screen.childCount(), before + 1);
+        engine::GameObject* banner = screen.GetChild(before);
+        EXPECT_TRUE(banner->activeInHierarchy());
+        EXPECT_EQ(banner->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+        EXPECT_EQ(banner->transform().localScale(), engine::Vector3::One());
+    }
+    auto* complete = screen.GetChild(screen.childCount() - 3)->GetComponent<AnimationEffect>();
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->Owner(), &Canvas());
+    EXPECT_EQ(complete->GetEffectType(), EffectType::EffectType_GameStage_StageComplete);
+}
+
+TEST_F(StageScreenTest, TheStageCompleteBannerIsStretchedOverTheScreen) {
+    StartStage();
+    const engine::Template small{"SmallBanner", [](engine::GameObject& root) {
+                                     root.AddComponent<engine::UiElement>()->size = {100, 50};
+                                     root.transform().SetLocalPosition({30, 40, 0});
+                                     root.transform().SetLocalScale({2, 2, 1});
+                                 }};
+    Canvas().SetBannerTemplates(&small, nullptr, nullptr);
+    Canvas().ShowStageComplete();
+    engine::GameObject* banner = Canvas().gameObject().FindChild("SmallBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->GetComponent<engine::UiElement>()->size, (engine::Vector2{720, 1280}));
+    EXPECT_EQ(banner->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(banner->transform().localScale(), engine::Vector3::One());
+    // Without templates nothing is shown and nothing fails.
+    const int children = Canvas().gameObject().childCount();
+    Canvas().ShowFxOutOfMoves();
+    Canvas().ShowFxClosing();
+    EXPECT_EQ(Canvas().gameObject().childCount(), children);
+}
+
+TEST_F(StageScreenTest, AClearGradeAddsItsPointsAndPopsThemAtTheBanner) {
+    StartStage();
+    const struct {
+        MainBoard::CellClearGrade grade;
+        int points;
+    } cases[] = {{MainBoard::CellClearGrade::CCG_None, 0},
+                 {MainBoard::CellClearGrade::CCG_Good, 500},
+                 {MainBoard::CellClearGrade::CCG_Great, 1000},
+                 {MainBoard::CellClearGrade::CCG_Perfect, 2000},
+                 {MainBoard::CellClearGrade::CCG_Max, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.grade));
+        const int before = Info().Point();
+        const auto effects = engine::FindObjectsOfType<ScoreAniEffect>();
+        Canvas().ShowFxCellClearGrade(c.grade);
+        EXPECT_EQ(Info().Point(), before + c.points);
+        const auto after = engine::FindObjectsOfType<ScoreAniEffect>();
+        ASSERT_EQ(after.size(), effects.size() + (c.points ? 1 : 0));
+        if (c.points == 0)
+            continue;
+        ScoreAniEffect* fx = after.back();
+        EXPECT_EQ(fx->EffectValue(), c.points);
+        EXPECT_EQ(fx->Owner(), &Canvas());
+        // At the grade picture, which sits at canvas (0, 150): 150 / 128 world units up.
+        EXPECT_NEAR(fx->transform().position().x, 0, 1e-4);
+        EXPECT_NEAR(fx->transform().position().y, 150.0f / 128, 1e-4);
+    }
+    auto* grade = engine::FindObjectOfType<PerfectTurn>();
+    ASSERT_NE(grade, nullptr);
+}
+
+TEST_F(StageScreenTest, OnlyTheScoreUpAndScoreAddReportsAreActedOn) {
+    StartStage();
+    ScoreManager* score = Canvas().Score();
+    Canvas().OnDestroyEffectObject(EffectType::EffectType_ClickCount_Dec, 5);
+    Canvas().OnDestroyEffectObject(EffectType::EffectType_GameStage_MineWarning, 0);
+    EXPECT_EQ(score->ChangeValue(), 0);
+    EXPECT_EQ(Board().StateManager().Next(), StageState::None);
+    Canvas().OnDestroyEffectObject(EffectType::EffectType_Cell_ScoreAdd, 70);
+    EXPECT_EQ(score->ChangeValue(), 70);
+    Canvas().OnDestroyEffectObject(EffectType::EffectType_GameStage_ScoreUp, 0);
+    EXPECT_EQ(Board().StateManager().Next(), StageState::ResultCalc);
+}
+
+TEST_F(StageScreenTest, TheFinalScoreWaitsForTheCountThenEndsTheStage) {
+    StartStage();
+    BeginPlay();
+    Info().AddPoint(300);
+    Canvas().OnDestroyEffectObject(EffectType::EffectType_Cell_ScoreAdd, 300);
+    ASSERT_TRUE(Runner().RunUntil([&] { return Canvas().Score()->ScoreCounting(); }, 0.2));
+    Canvas().ShowFxFinalScore();
+    EXPECT_TRUE(Canvas().Score()->ReadyScoreUpAni());
+    ASSERT_TRUE(Runner().RunUntil([&] { return !Canvas().Score()->ScoreCounting(); }, 2));
+    EXPECT_FALSE(Canvas().Score()->ReadyScoreUpAni());
+    EXPECT_EQ(TextAt("Score"), "300");
+    EXPECT_EQ(Board().State(), StageState::InputWait);
+    // The end of the score-up animation asks for the result, and the result scene follows.
+    engine::WeakRef<engine::GameObject> stage(&Board().gameObject());
+    ASSERT_TRUE(Runner().RunUntil([] { return engine::GameObject::Find("ResultScene") != nullptr; }, 5));
+    EXPECT_FALSE(stage);
+    EXPECT_TRUE(Manager().CurPlayerRec().has_value());
+}
+
+TEST_F(StageScreenTest, PositionsConvertBetweenTheBoardTheInterfaceAndTheScreen) {
+    StartStage();
+    GameStageCanvas& c = Canvas();
+    EXPECT_EQ(c.ConvGameWorldPosToUIPos({1, 2, 3}), (engine::Vector3{128, 256, 3}));
+    EXPECT_EQ(c.ConvUIPosToGameWorldPos({128, -64, 5}), (engine::Vector3{1, -0.5f, 5}));
+    const engine::Vector2 px = engine::Camera::MainPixelSize();
+    EXPECT_FLOAT_EQ(c.ScreenRatio().x, 720 / px.x);
+    const engine::Vector3 centre = c.ConvScreenPosToUIPos({px.x / 2, px.y / 2, 7});
+    EXPECT_NEAR(centre.x, 0, 1e-4);
+    EXPECT_NEAR(centre.y, 0, 1e-4);
+    EXPECT_EQ(centre.z, 7);
+    const engine::Vector3 corner = c.ConvScreenPosToUIPos({0, 0, 0});
+    EXPECT_FLOAT_EQ(corner.x, -360);
+    EXPECT_FLOAT_EQ(corner.y, -640);
+    // The tally's flying effects start from these three.
+    for (const char* name : {"ClickCount", "GemCount", "MineCount"}) {
+        SCOPED_TRACE(name);
+        const engine::Vector3 ui = UiObject(name)->transform().position();
+        const engine::Vector3 at = c.GetPositionUiObject(name);
+        EXPECT_NEAR(at.x, ui.x / 128, 1e-5);
+        EXPECT_NEAR(at.y, ui.y / 128, 1e-5);
+        EXPECT_NE(at, (engine::Vector3{0, 0, 0}));
+    }
+    EXPECT_EQ(c.GetPositionUiObject("NoSuchObject"), (engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(StageScreenTest, TheBackButtonPausesAndExitGivesTheStageUp) {
+    StartStage();
+    BeginPlay();
+    Canvas().OnBackButtonPress();
+    ASSERT_TRUE(Canvas().Pause()->IsActive());
+    Runner().StepFrame();
+    Press(ScreenOf(StageSceneBuilder::kResumeButtonPath));
+    EXPECT_FALSE(Canvas().Pause()->IsActive());
+    Canvas().OnBackButtonPress();
+    Runner().StepFrame();
+    // The exit gives up at once: the result is stored and the result scene replaces the stage.
+    engine::WeakRef<engine::GameObject> stage(&Board().gameObject());
+    Press(ScreenOf(StageSceneBuilder::kExitButtonPath));
+    ASSERT_TRUE(Runner().RunUntil([] { return engine::GameObject::Find("ResultScene") != nullptr; }, 2));
+    EXPECT_FALSE(stage);
+    ASSERT_TRUE(Manager().CurPlayerRec().has_value());
+    EXPECT_FALSE(Manager().CurPlayerRec()->success_);
+}
+
+TEST_F(StageScreenTest, TheMineWarningBannerStaysForTheNextWarning) {
+    StartStage();
+    BeginPlay();
+    engine::GameObject* warning = UiObject("MineWarning");
+    ASSERT_NE(warning, nullptr);
+    engine::WeakRef<engine::GameObject> alive(warning);
+    Canvas().ShowMineWarning();
+    Runner().RunFor(3);
+    ASSERT_TRUE(alive);
+    Canvas().ShowMineWarning();
+    EXPECT_TRUE(warning->GetComponent<engine::Animator>()->IsPlaying());
+    // Its reports change nothing.
+    EXPECT_EQ(Board().State(), StageState::InputWait);
+    EXPECT_EQ(Board().StateManager().Next(), StageState::None);
+}
+
+}  // namespace
