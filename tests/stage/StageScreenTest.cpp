@@ -6,6 +6,7 @@
 #include "board/PerfectTurn.h"
 #include "board/ScoreManager.h"
 #include "board/StageInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/input/Camera.h"
 #include "engine/platform/Handheld.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "scenes/StageSceneBuilder.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BaseItem.h"
+#include "stage/BlockerManager.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/PauseWindow.h"
@@ -320,6 +322,40 @@ TEST_F(StageScreenTest, TheMineWarningBannerStaysForTheNextWarning) {
     // Its reports change nothing.
     EXPECT_EQ(Board().State(), StageState::InputWait);
     EXPECT_EQ(Board().StateManager().Next(), StageState::None);
+}
+
+}  // namespace
+
+namespace {
+
+// The game manager routes the logger to the debug log once it wakes, so the lines are read there.
+class MonsterRecordTest : public stagetest::StageScreenFixture {
+protected:
+    int Logged(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : log_.Lines())
+            n += l.text.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    engine::DebugLogCapture log_;
+};
+
+TEST_F(MonsterRecordTest, AStageWithMonstersSaysTheyComeLaterAndPlaysWithout) {
+    Stage s;
+    s.tables = {{"StageBlockerTbl.csv", "Stage,BlockerID00,Count00,Delay00\n1,1,2:-1,0:0\n"}};
+    StartStage(s);
+    EXPECT_EQ(Logged("[Warn] BlockerManager.Init() stage 1 has monsters; they are not placed yet"), 1);
+    BlockerManager* blockers = Board().Blockers();
+    ASSERT_NE(blockers, nullptr);
+    EXPECT_TRUE(blockers->HasStageRecord());
+    EXPECT_TRUE(blockers->ActiveBlockers().empty());
+    EXPECT_FALSE(Board().IsExistBlocker(0, 0));
+}
+
+TEST_F(MonsterRecordTest, AStageWithoutARecordHasNoMonstersAndNoLine) {
+    StartStage();
+    EXPECT_EQ(Logged("BlockerManager"), 0);
+    EXPECT_FALSE(Board().Blockers()->HasStageRecord());
 }
 
 }  // namespace
