@@ -139,8 +139,9 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitProblems;
 
     GameManager* gm = session.Manager();
+    // The game's lookup falls back to the first or last level; a tool must not play another stage.
     const StageLevelData* level = gm->GetStageLevelData(*stage);
-    if (!level) {
+    if (!level || level->level != *stage) {
         err << kTool << ": stage " << *stage << " is not in the level table (it has stages 1 to "
             << gm->LastStageNumber() << ")\n";
         return kExitUsage;

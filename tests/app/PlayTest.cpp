@@ -1,0 +1,207 @@
+// deepfold-cli play: golden replays of scripted stages, the bot on every shipped stage, the same
+// output for the same run, what a bad script or stage says, and a profile that keeps the stage's save.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "tests/app/PlayFixture.h"
+
+namespace {
+
+class PlayTest : public PlayFixture {};
+
+// A profile with gold, as the game saves one.
+void SeedProfile(const std::filesystem::path& dir, int gold) {
+    std::filesystem::create_directories(dir);
+    engine::SqlitePrefsStore store(dir);
+    ASSERT_TRUE(store.IsOpen());
+    const std::string player = R"({"level":1,"gold":)" + std::to_string(gold) +
+                               R"(,"removeads":false,"rating":false,"refusecount":0,"adscount":3,"adsregentime":0})";
+    ASSERT_TRUE(store.Commit({{"player", engine::PrefValue(player)}, {"saveddate", engine::PrefValue(std::string("2024-12-31 10:00:00"))}},
+                             false));
+}
+
+TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
+    struct Case {
+        const char* name;
+        bool fixtureData;
+        const char* stage;
+        const char* seed;
+        bool trace;
+        int gold;  // > 0: played on a profile holding that much gold
+    };
+    const Case cases[] = {
+        {"stage2-win", false, "2", "11", false, 0},
+        {"sale-declined", true, "2", "3", false, 0},
+        {"sale-bought", true, "2", "3", false, 300},
+        {"giveup-trace", false, "2", "11", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> words{"--stage", c.stage, "--seed", c.seed, "--script",
+                                       Fixture(std::string(c.name) + ".script").string()};
+        if (c.fixtureData)
+            words.insert(words.end(), {"--data", FixtureData()});
+        if (c.trace)
+            words.push_back("--trace");
+        if (c.gold > 0) {
+            const auto profile = TempPath(std::string("profile-") + c.name);
+            SeedProfile(profile, c.gold);
+            words.insert(words.end(), {"--profile", profile.string()});
+        }
+        const Result r = Play(words);
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        ASSERT_FALSE(r.json.is_discarded()) << r.out;
+        ASSERT_EQ(r.out.find('\n'), r.out.size() - 1);  // one line
+        Json normalised = r.json;
+        // The trace is compared by the board's states only: the rest of the log is the game's
+        // wording, which its own tests pin.
+        if (c.trace) {
+            Json states = Json::array();
+            for (const auto& line : r.json["log"])
+                if (line.get<std::string>().starts_with("CurState: "))
+                    states.push_back(line);
+            normalised["log"] = states;
+        }
+        ExpectGolden(c.name, normalised);
+    }
+}
+
+TEST_F(PlayTest, TheSameRunGivesTheSameOutputByteForByte) {
+    const std::string script = Fixture("giveup-trace.script").string();
+    const Result a = Play({"--stage", "4", "--seed", "21", "--bot", "--trace"});
+    const Result b = Play({"--stage", "4", "--seed", "21", "--bot", "--trace"});
+    ASSERT_EQ(a.rc, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    const Result c = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
+    const Result d = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
+    EXPECT_EQ(c.out, d.out);
+    // The seed is what decides: another one deals another board.
+    const Result e = Play({"--stage", "4", "--seed", "22", "--bot", "--trace"});
+    EXPECT_NE(a.json["board"], e.json["board"]);
+}
+
+TEST_F(PlayTest, TheBotFinishesEveryShippedStage) {
+    for (int stage = 1; stage <= 18; ++stage) {
+        SCOPED_TRACE(stage);
+        const Result r = Play({"--stage", std::to_string(stage), "--seed", "1", "--bot"});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        ASSERT_TRUE(r.json["result"].is_object()) << r.out;
+        EXPECT_EQ(r.json["result"]["stage"], stage);
+        EXPECT_GT(r.json["result"]["clickCount"].get<int>(), 0);
+        EXPECT_GT(r.json["turns"].get<int>(), 0);
+    }
+}
+
+TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
+    struct Case {
+        const char* name;
+        const char* script;  // null: no --script
+        std::vector<std::string> words;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"unknown action", "click 0 0\njump 1 1\n", {"--stage", "1"},
+         "script line 2: unknown action 'jump' (click, hold, wait, buy, close, giveup)\n"},
+        {"bad number", "# start\n\nwait 1\nclick 0 x\n", {"--stage", "1"},
+         "script line 4: Y 'x' is not a whole number of 0 or more\n"},
+        {"off the board", "click 1 1\nhold 4 5\n", {"--stage", "1"},
+         "script line 2: slot (4, 5) is outside the 5 x 5 board\n"},
+        {"unknown stage", "click 0 0\n", {"--stage", "19"},
+         "deepfold-cli play: stage 19 is not in the level table (it has stages 1 to 18)\n"},
+        {"stage zero", nullptr, {"--stage", "0", "--bot"}, "deepfold-cli play: --stage '0' is not a stage number (1 or more)\n"},
+        {"no stage", nullptr, {"--bot"}, "deepfold-cli play: --stage N is missing (see --help)\n"},
+        {"script and bot", "click 0 0\n", {"--stage", "1", "--bot"}, "deepfold-cli play: give either --script FILE or --bot\n"},
+        {"neither", nullptr, {"--stage", "1"}, "deepfold-cli play: give either --script FILE or --bot\n"},
+        {"two profiles", nullptr, {"--stage", "1", "--bot", "--memory", "--profile", "/nonexistent"},
+         "deepfold-cli play: --profile and --memory exclude each other\n"},
+        {"bad seed", nullptr, {"--stage", "1", "--bot", "--seed", "-4"},
+         "deepfold-cli play: --seed '-4' is not a whole number from 0 to 18446744073709551615\n"},
+        {"bad services", nullptr, {"--stage", "1", "--bot", "--services", "android"},
+         "deepfold-cli play: --services 'android' is neither desktop nor dummy\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> words = c.words;
+        if (c.script)
+            words.insert(words.end(), {"--script", WriteFile("bad.script", c.script)});
+        const Result r = Play(words);
+        EXPECT_EQ(r.rc, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    const Result missing = Play({"--stage", "1", "--script", TempPath("none.script").string()});
+    EXPECT_EQ(missing.rc, 2);
+    EXPECT_EQ(missing.err, "deepfold-cli play: cannot read the script '" + TempPath("none.script").string() + "'\n");
+}
+
+TEST_F(PlayTest, AnActionTheGameIsNotReadyForIsNamedAndTheStageStillEnds) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* err;
+    };
+    // Fixture stage 2 has two clicks; seed 3.
+    const Case cases[] = {
+        {"buy too early", "buy\n",
+         "deepfold-cli play: script line 1: buy: the click sale window is not open (the board waits for a click)\n"},
+        {"click on the sale", "click 0 4\nclick 1 4\nclick 2 4\n",
+         "deepfold-cli play: script line 3: click: the click sale window is open (buy or close it first)\n"},
+        {"after the end", "click 0 4\nclick 1 4\nclose\nwait 1\nclick 0 0\n",
+         "deepfold-cli play: script line 5: click: the stage had ended before this line\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Play({"--data", FixtureData(), "--stage", "2", "--seed", "3", "--script",
+                               WriteFile("mismatch.script", c.script)});
+        EXPECT_EQ(r.rc, 1);
+        EXPECT_EQ(r.err, c.err);
+        ASSERT_FALSE(r.json.is_discarded()) << r.out;
+        ASSERT_TRUE(r.json["result"].is_object());
+        EXPECT_EQ(r.json["result"]["success"], false);
+    }
+}
+
+TEST_F(PlayTest, AProfileKeepsWhatTheStageSavedAndTheNextRunGoesOnFromIt) {
+    const auto profile = TempPath("profile");
+    SeedProfile(profile, 300);
+    const std::vector<std::string> words{"--data",   FixtureData(), "--stage", "2", "--seed", "3", "--script",
+                                         Fixture("sale-bought.script").string(), "--profile", profile.string()};
+    const Result first = Play(words);
+    ASSERT_EQ(first.rc, 0) << first.err;
+    EXPECT_EQ(first.json["result"]["buyClickCount"], 1);
+
+    auto stored = [&] {
+        engine::SqlitePrefsStore store(profile);
+        std::map<std::string, Json> values;
+        for (const auto& [key, value] : store.LoadAll())
+            if (const std::string* text = std::get_if<std::string>(&value))
+                values[key] = Json::parse(*text, nullptr, false);
+        return values;
+    };
+    {
+        const auto values = stored();
+        // The sale's 250 gold, and its mine scope among the player's items.
+        EXPECT_EQ(values.at("player")["gold"], 50);
+        EXPECT_EQ(values.at("itemlist"), Json::parse(R"([{"itemid":3,"itemcount":1}])"));
+    }
+    // 50 gold no longer pays for the offer: the sale is declined and the gold stays.
+    const Result second = Play(words);
+    ASSERT_EQ(second.rc, 0) << second.err;
+    EXPECT_EQ(second.json["result"]["buyClickCount"], 0);
+    EXPECT_EQ(stored().at("player")["gold"], 50);
+}
+
+TEST_F(PlayTest, WithoutAProfileNothingOfThePlayersOwnIsTouched) {
+    const std::filesystem::path own = TempPath("own");
+    std::filesystem::create_directories(own);
+    const std::filesystem::path previous = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(own);
+    const Result r = Play({"--stage", "1", "--seed", "1", "--bot"});
+    engine::Application::SetPersistentDataPath(previous);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_empty(own));
+}
+
+}  // namespace
