@@ -250,27 +250,31 @@ bool PlayRunner::RunScript(const std::vector<PlayAction>& actions, std::string& 
 }
 
 bool PlayRunner::RunBot(std::string& error) {
-    std::vector<IntTwo> refused;  // cells the board did not take in this wait
+    error.clear();
+    while (BotStep(error)) {
+    }
+    return error.empty();
+}
+
+bool PlayRunner::BotStep(std::string& error) {
     while (true) {
         if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, error))
             return false;
         if (Ended())
-            return true;
+            return false;
         if (SaleOpen()) {
             if (!TapButton(StageSceneBuilder::kCloseButtonPath, "the close button", error))
                 return false;
             continue;
         }
-        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused);
-        if (!choice) {
-            if (!GiveUp(error))
-                return false;
-            continue;
-        }
+        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_);
+        if (!choice)
+            return GiveUp(error);
         if (Click(choice->x, choice->y))
-            refused.clear();
+            refused_.clear();
         else
-            refused.push_back({choice->x, choice->y});
+            refused_.push_back({choice->x, choice->y});
+        return true;
     }
 }
 

@@ -46,6 +46,10 @@ public:
     bool RunScript(const std::vector<PlayAction>& actions, std::string& error);
     // The bot presses cells until the stage ends; it declines the click sale.
     bool RunBot(std::string& error);
+    // One move of the bot: once the board waits for input it presses its cell (closing the click
+    // sale window on the way, giving up when no cell can be pressed). False when the stage has
+    // ended, or with `error` set when the play time ran out.
+    bool BotStep(std::string& error);
     // Lets the stage run on to the result scene. Left waiting for a click, it gives up through the
     // pause window; left on the click sale window, it closes it.
     bool Finish(std::string& error);
@@ -56,12 +60,14 @@ public:
     PlayReport::BoardState FinalBoard() const;
     // Frames stepped since the stage was entered.
     int Frames() const { return frames_; }
+    // The stage's board while the stage scene lasts.
+    MainBoard* Board() const { return board_.Get(); }
+    // The board waits for a click: in InputWait with no change asked for.
+    bool WaitsForInput() const;
 
 private:
-    MainBoard* Board() const { return board_.Get(); }
     GameStageCanvas* Canvas() const;
     GameManager* Manager() const;
-    bool WaitsForInput() const;
     bool SaleOpen() const;
     // Steps frames until the predicate holds; false when the play time runs out first (error set).
     bool RunUntil(const std::function<bool()>& ready, std::string& error);
@@ -83,6 +89,7 @@ private:
     std::optional<PlayReport::BoardState> ended_;  // taken in the frame the stage ends
     double deadline_ = 0;                           // unscaled time when the play time is up
     int frames_ = 0;
+    std::vector<IntTwo> refused_;                   // cells the board did not take in this wait
 };
 
 }  // namespace cli

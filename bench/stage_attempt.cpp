@@ -1,0 +1,145 @@
+// What a designer and a player feel of a stage on the headless engine: a whole attempt played by
+// the bot (wall time, and how many times faster than the attempt's own game time), and one frame
+// in the middle of a busy turn on a 10 x 10 board against the 16.7 ms of a 60 Hz frame.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/cli/Command.h"
+#include "app/cli/GameSession.h"
+#include "app/cli/play/PlayRunner.h"
+#include "board/MainBoard.h"
+#include "board/StageInfo.h"
+
+namespace {
+
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+// The shipped tables with one level in place of the level table: 10 x 10, endless, sparse in gems
+// and mines so that clicks flood wide and many cells fall, and clicks and a gem goal it never
+// reaches, so a turn always follows.
+class BusyData {
+public:
+    BusyData() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return;
+        path_ = pattern;
+        std::filesystem::copy(DEEPFOLD_SOURCE_DIR "/data", path_, std::filesystem::copy_options::recursive);
+        std::ofstream(path_ / "tables/LevelTbl.csv", std::ios::binary)
+            << "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,"
+               "Star2,Star3,RewardId,DropItemId,StartOpen,RecommendWaitSec\n"
+               "1,10,10,0,999,0,0.06,0,0,0.04,1,1,9999,0,1000,3000,6000,1,1,0,0\n";
+    }
+    ~BusyData() {
+        std::error_code ec;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A started game on a memory profile with a fixed seed, and its runner.
+struct Game {
+    explicit Game(std::vector<std::string> words) : session("bench") {
+        std::ostringstream err;
+        words.insert(words.end(), {"--memory", "--seed", "1"});
+        if (!session.Configure(cli::Args(std::move(words)), err, cli::GameSession::DefaultProfile::Memory) ||
+            !session.Start(err))
+            failure = err.str();
+        else
+            runner = std::make_unique<cli::PlayRunner>(session);
+    }
+    ~Game() {
+        runner.reset();
+        session.Shutdown();
+    }
+    double Now() { return session.Runner().clock().unscaledTime(); }
+
+    cli::GameSession session;
+    std::unique_ptr<cli::PlayRunner> runner;
+    std::string failure;
+};
+
+void BM_StageAttemptByBot(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(std::vector<std::string>{});
+        if (!game->failure.empty()) {
+            state.SkipWithError(game->failure.c_str());
+            break;
+        }
+        std::string error;
+        state.ResumeTiming();
+        const double start = game->Now();
+        const auto wallStart = std::chrono::steady_clock::now();
+        const bool played = game->runner->EnterStage(stage, error) && game->runner->RunBot(error) &&
+                            game->runner->Finish(error);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        gameSeconds += game->Now() - start;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+        if (!played) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    // Game seconds per wall second: how many times faster than the attempt itself.
+    state.counters["x_faster"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_StageAttemptByBot)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// Frames of the opening, clearing and falling of turns, each timed alone (updates and routines).
+void BM_BusyTurnFrame10x10(benchmark::State& state) {
+    BusyData data;
+    auto game = std::make_unique<Game>(std::vector<std::string>{"--data", data.Path()});
+    std::string error;
+    if (!game->failure.empty() || !game->runner->EnterStage(1, error)) {
+        state.SkipWithError(game->failure.empty() ? error.c_str() : game->failure.c_str());
+        return;
+    }
+    auto busy = [&] {
+        const MainBoard* b = game->runner->Board();
+        const StageState s = b ? b->State() : StageState::None;
+        return s == StageState::Open || s == StageState::Delete || s == StageState::MoveDown;
+    };
+    double total = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        while (!busy())
+            if (!game->runner->BotStep(error)) {
+                state.SkipWithError(error.empty() ? "the stage ended" : error.c_str());
+                return;
+            }
+        const auto t0 = std::chrono::steady_clock::now();
+        game->session.Runner().StepFrame();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(took);
+        total += took;
+        worst = std::max(worst, took);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["share_of_16.7ms"] = frames > 0 ? total / frames / kFrameBudget : 0;
+    state.counters["worst_share"] = worst / kFrameBudget;
+    if (const MainBoard* b = game->runner->Board())
+        state.counters["turns"] = b->stageInfo() ? b->stageInfo()->Turns() : 0;
+}
+BENCHMARK(BM_BusyTurnFrame10x10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
