@@ -2,6 +2,8 @@
 // banners, the end of the final score, positions and the pause window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board/Cell.h"
 #include "board/PerfectTurn.h"
 #include "board/ScoreManager.h"
@@ -16,6 +18,7 @@
 #include "stage/AnimationEffect.h"
 #include "stage/BaseItem.h"
 #include "stage/BlockerManager.h"
+#include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/PauseWindow.h"
@@ -61,6 +64,30 @@ TEST_F(StageScreenTest, SetUpShowsTheStageAndTheRefreshKeepsCountersCurrent) {
     EXPECT_EQ(TextAt("ClickCount"), "17");
     EXPECT_EQ(TextAt("Score/RealScore"), "1250");
     EXPECT_TRUE(Canvas().UpdatingUI());
+    EXPECT_FALSE(Canvas().SaleWindow()->IsActive());
+    EXPECT_FALSE(Canvas().Pause()->IsActive());
+}
+
+TEST_F(StageScreenTest, ItemForwardersReachTheBoardAndTheRecord) {
+    StartStage();
+    BeginPlay();
+    Canvas().ItemUseLog(ItemID::Item_ID_HLineOpener);
+    EXPECT_EQ(Info().UseItems()[4], 1);
+    const struct {
+        const char* name;
+        std::function<void()> use;
+    } cases[] = {
+        {"switch", [&] { Canvas().OpenCheckCells(); }},
+        {"row opener", [&] { Canvas().SafeOpenHorizontalCellsByItem(CellAt(0, 3)); }},
+        {"3x3 opener", [&] { Canvas().SafeOpenCellOfNineCells(CellAt(0, 3)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(RunUntilState(StageState::InputWait));
+        c.use();
+        EXPECT_EQ(Board().StateManager().Next(), StageState::ItemUse);
+        Runner().StepFrame();
+    }
 }
 
 TEST_F(StageScreenTest, ClicksOutsideInputWaitAreRefusedWithTheStateInTheLog) {
