@@ -19,6 +19,7 @@
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
+#include "scenes/templates/CellTemplate.h"
 #include "stage/GameStageCanvas.h"
 #include "util/LogWrapper.h"
 #include "util/TextFormat.h"
@@ -125,10 +126,20 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     engine::SceneManager::AddScene(3, "Result", [] { engine::GameObject::Create("ResultScene"); });
     gm_->ChangeScene(SceneState::SS_Entry, SceneState::SS_GameStage);
 
+    if (lv.cellScale > 0) {
+        const float s = lv.cellScale;
+        scaledCell_ = std::make_unique<engine::Template>(CellTemplate::kName, [s](engine::GameObject& root) {
+            CellTemplate::Get().Build(root);
+            root.transform().SetLocalScale({s, s, 1});
+        });
+    }
     const bool built = runner_->RunUntil(
         [this] {
             engine::GameObject* b = engine::GameObject::Find(StageSceneBuilder::kBoardName);
             board_ = b ? b->GetComponent<MainBoard>() : nullptr;
+            // Before the board starts, which is when it reads its cell template.
+            if (board_ && scaledCell_ && board_->State() == StageState::None)
+                board_->SetCellTemplate(scaledCell_.get());
             return board_ && board_->State() == StageState::Init && board_->StateManager().Next() == StageState::None;
         },
         2);
@@ -167,6 +178,43 @@ void BoardFixture::Hold(int x, int y, double seconds) {
 bool BoardFixture::RunUntilState(StageState s, double maxSeconds) {
     return runner_->RunUntil(
         [&] { return board_->State() == s && board_->StateManager().Next() == StageState::None; }, maxSeconds);
+}
+
+std::vector<StageState> BoardFixture::StatesPerFrame(int frames) {
+    std::vector<StageState> seen;
+    for (int i = 0; i < frames; ++i) {
+        runner_->StepFrame();
+        seen.push_back(board_->State());
+    }
+    return seen;
+}
+
+std::vector<StageState> BoardFixture::StatesUntil(StageState last, double maxSeconds) {
+    std::vector<StageState> seen;
+    runner_->RunUntil(
+        [&] {
+            const StageState s = board_->State();
+            if (seen.empty() || seen.back() != s)
+                seen.push_back(s);
+            return s == last && board_->StateManager().Next() == StageState::None;
+        },
+        maxSeconds);
+    return seen;
+}
+
+std::vector<std::pair<double, int>> BoardFixture::PointChangesUntil(StageState last, double maxSeconds) {
+    std::vector<std::pair<double, int>> changes;
+    int before = Info().Point();
+    runner_->RunUntil(
+        [&] {
+            if (Info().Point() != before) {
+                changes.emplace_back(Now(), Info().Point() - before);
+                before = Info().Point();
+            }
+            return board_->State() == last && board_->StateManager().Next() == StageState::None;
+        },
+        maxSeconds);
+    return changes;
 }
 
 std::string BoardFixture::Seen() const {

@@ -18,6 +18,7 @@
 #include "board/MainBoard.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Template.h"
 #include "game/AdsSdk.h"
 #include "tables/GameTypes.h"
 #include "tables/ValueTypes.h"
@@ -41,6 +42,7 @@ struct Level {
     int recommendSec = 0;
     int dropItemId = 0;
     int rows = 0;  // rows shown; 0 = every row of the picture
+    float cellScale = 0;  // the cell size in world units; 0 = the scene's cell template
     // Extra table files (name -> text), such as "ItemDropTbl.csv".
     std::vector<std::pair<std::string, std::string>> tables;
 };
@@ -91,6 +93,13 @@ protected:
     std::vector<std::string> OpenSounds() const;
     // Live objects of that name (not being destroyed).
     int CountObjects(std::string_view name) const;
+    // The board's state after each of the next `frames` frames.
+    std::vector<StageState> StatesPerFrame(int frames);
+    // The states the board passes through (each change once) until it is in `last` with nothing
+    // pending, or the time runs out.
+    std::vector<StageState> StatesUntil(StageState last, double maxSeconds = 10);
+    // The score's changes (game time, amount) until the board is in `last` with nothing pending.
+    std::vector<std::pair<double, int>> PointChangesUntil(StageState last, double maxSeconds = 10);
     // Frames until the board's current state is `s` (no change pending); false on timeout.
     bool RunUntilState(StageState s, double maxSeconds = 10);
     // Frames until the board waits for input with nothing pending.
@@ -121,6 +130,7 @@ protected:
     std::vector<std::string> scenesLoaded_;  // names of marker objects of later scenes
 
 private:
+    std::unique_ptr<engine::Template> scaledCell_;
     std::filesystem::path folder_;
     std::filesystem::path previousData_;
     std::optional<engine::HeadlessRunner> runner_;
