@@ -82,7 +82,7 @@ TEST_F(GoalWindowTest, LinesAreSpreadTopDownSkippingAbsentGoals) {
     EXPECT_FLOAT_EQ(mine_->transform().localPosition().z, -2);
 }
 
-TEST_F(GoalWindowTest, ThePaperExampleOfGemsAndMines) {
+TEST_F(GoalWindowTest, FiveGemsAndThreeMinesSplitTheHeightInThirds) {
     window_->Init(0, 5, 3);
     EXPECT_NEAR(gem_->transform().localPosition().y, 3.33f, 0.01f);
     EXPECT_NEAR(mine_->transform().localPosition().y, -93.33f, 0.01f);
