@@ -74,9 +74,15 @@ std::optional<std::string> QueryText(sqlite3* db, const char* sql, int& rc) {
 SqlitePrefsStore::SqlitePrefsStore() : SqlitePrefsStore(Application::PersistentDataPath()) {}
 
 SqlitePrefsStore::SqlitePrefsStore(fs::path folder) : folder_(std::move(folder)), path_(folder_ / kFileName) {
+    // Every folder made here is synced into its parent, so the profile is found after a power loss.
     std::error_code ec;
-    if (fs::create_directories(folder_, ec))
-        SyncFolder(folder_.has_parent_path() ? folder_.parent_path() : fs::path("."));
+    fs::path existing = folder_;  // the nearest folder that is already there ("" for none)
+    while (!existing.empty() && !fs::exists(existing, ec))
+        existing = existing.parent_path() == existing ? fs::path() : existing.parent_path();
+    if (fs::create_directories(folder_, ec)) {
+        for (fs::path made = folder_; made != existing && !made.empty(); made = made.parent_path())
+            SyncFolder(made.has_parent_path() ? made.parent_path() : fs::path("."));
+    }
     if (ec) {
         Debug::LogError("Preference store: cannot make the folder '" + folder_.string() + "': " + ec.message());
         return;
@@ -195,18 +201,23 @@ bool SqlitePrefsStore::MoveAside(const std::string& why) {
     std::string target = base;
     for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
         target = base + "-" + std::to_string(n);
-    fs::rename(path_, target, ec);
-    if (ec) {
+    auto refuse = [&](const std::error_code& e) {
         Debug::LogError("Preference store '" + path_.string() + "' cannot be used (" + why +
-                        ") and cannot be moved aside: " + ec.message());
+                        ") and cannot be moved aside: " + e.message());
         return false;
-    }
-    // Its log files belong to it: moved along, so the fresh store never replays them.
+    };
+    // Its log files first: a log left behind would be replayed into the fresh store.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string side = path_.string() + suffix;
-        if (fs::exists(side, ec))
+        if (fs::exists(side, ec)) {
             fs::rename(side, target + suffix, ec);
+            if (ec)
+                return refuse(ec);
+        }
     }
+    fs::rename(path_, target, ec);
+    if (ec)
+        return refuse(ec);
     SyncFolder(folder_);
     movedAside_ = target;
     Debug::LogError("Preference store '" + path_.string() + "' cannot be used (" + why + "); moved it to '" +
