@@ -96,8 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ls.SetUserData(*up);
     ls.AbandonTransfer();
 
-    // Key/value cloud changes and the store's notice.
+    // Key/value cloud changes and the store's notice, on a fresh placeholder store each run.
     if (CloudSync* cloud = CloudSync::Instance()) {
+        cloud->ResetClient();
+        cloud->Initialize();
         cloud->SetString("stage.stagelist0", part(8));
         cloud->SetString("item.itemlist", part(9));
         cloud->SetString("quest.quest", part(10));
@@ -107,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ls.OnICloudValueChanged(part(11));
         cloud->OnValueChanged(part(13));
     }
+    world->runner.StepFrame();  // lets stopped routines go
     world->log.Clear();
     return 0;
 }
