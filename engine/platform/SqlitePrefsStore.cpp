@@ -99,7 +99,7 @@ SqlitePrefsStore::SqlitePrefsStore(fs::path folder) : folder_(std::move(folder))
     if (result != OpenResult::Ok) {
         Close();
         Debug::LogError("Preference store '" + path_.string() + "' cannot be used (" + why +
-                            "); nothing will be saved this run");
+                        "); nothing will be saved this run");
         return;
     }
     // SQLite syncs the folder for the journal files it creates, not for the database file itself.
@@ -251,7 +251,8 @@ std::map<std::string, PrefValue> SqlitePrefsStore::LoadAll() {
             break;
         default: {  // TEXT, and BLOB from a hand-edited file: both read as bytes
             const auto* v = static_cast<const char*>(sqlite3_column_blob(selectAll_, 1));
-            out.emplace(std::move(key), std::string(v ? v : "", static_cast<std::size_t>(sqlite3_column_bytes(selectAll_, 1))));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(selectAll_, 1));
+            out.emplace(std::move(key), std::string(v ? v : "", size));
             break;
         }
         }
