@@ -161,8 +161,13 @@ GameManager* GameSession::Manager() const {
 std::vector<std::string> GameSession::Log() const {
     std::vector<std::string> lines;
     if (capture_)
-        for (const auto& line : capture_->Lines())
-            lines.push_back(line.text);
+        for (const auto& line : capture_->Lines()) {
+            // The logger ends its lines itself; an entry is the line without its end.
+            std::string_view text = line.text;
+            if (text.ends_with('\n'))
+                text.remove_suffix(1);
+            lines.emplace_back(text);
+        }
     return lines;
 }
 

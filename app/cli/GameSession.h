@@ -67,7 +67,8 @@ public:
     bool Running() const { return runner_ != nullptr; }
     // The scene's game manager, once the entry scene has made it; never creates one.
     GameManager* Manager() const;
-    // Every line the game's logger and the engine's debug log wrote since Configure, in order.
+    // Every line the game's logger and the engine's debug log wrote since Configure, in order, each
+    // without its line end.
     std::vector<std::string> Log() const;
     std::optional<std::uint64_t> Seed() const { return seed_; }
     // "dummy" (the default) or "desktop" (chosen, or implied by --cloud).

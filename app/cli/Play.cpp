@@ -35,7 +35,7 @@ event system. Prints one JSON object on one line:
                       slot null (empty) or {"type": "CT_EMPTY" | "CT_GEM" |
                       "CT_MINE", "open", "hint", "checked"}
   "log"               with --trace: every line the game's logger and the
-                      engine's debug log wrote, in order
+                      engine's debug log wrote, in order, without line ends
 
 The same data, seed and script give the same output, byte for byte.
 

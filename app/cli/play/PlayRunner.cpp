@@ -97,8 +97,8 @@ bool PlayRunner::RunUntil(const std::function<bool()>& ready, std::string& error
     engine::VirtualClock& clock = session_.Runner().clock();
     while (!ready()) {
         if (clock.unscaledTime() >= deadline_ - engine::kWaitTolerance) {
-            error = TextFormat::Format("the stage did not end within {0} s of play ({1} frames)", kMaxPlaySeconds,
-                                       static_cast<int>(kMaxPlaySeconds / clock.Step() + 0.5));
+            error = TextFormat::Format("the stage did not end within {0} s of play ({1} frames)", maxPlaySeconds_,
+                                       static_cast<int>(maxPlaySeconds_ / clock.Step() + 0.5));
             return false;
         }
         Step();
@@ -190,7 +190,7 @@ bool PlayRunner::EnterStage(int stage, std::string& error) {
         error = TextFormat::Format("the stage did not show its goal window within {0} s", kEnterSeconds);
         return false;
     }
-    deadline_ = session_.Runner().clock().unscaledTime() + kMaxPlaySeconds;
+    deadline_ = session_.Runner().clock().unscaledTime() + maxPlaySeconds_;
     if (!TapButton(StageSceneBuilder::kGoalTapPath, "the goal window", error))
         return false;
     if (Board()->State() == StageState::Init && Board()->StateManager().Next() == StageState::None) {

@@ -27,7 +27,7 @@ class PlayScript;
 
 class PlayRunner {
 public:
-    // Virtual seconds one attempt may take, waits of the script aside.
+    // Virtual seconds one attempt may take by default, waits of the script aside.
     static constexpr double kMaxPlaySeconds = 1800;
     static constexpr double kHoldSeconds = 0.6;
     // How long entering the stage may take before the goal window shows.
@@ -35,6 +35,8 @@ public:
 
     explicit PlayRunner(GameSession& session);
     ~PlayRunner();
+    // The play time from the stage's start after which waiting gives up (set before EnterStage).
+    void SetMaxPlaySeconds(double seconds) { maxPlaySeconds_ = seconds; }
     PlayRunner(const PlayRunner&) = delete;
     PlayRunner& operator=(const PlayRunner&) = delete;
 
@@ -87,6 +89,7 @@ private:
     engine::WeakRef<MainBoard> board_;
     engine::Engine::HookId hook_ = 0;
     std::optional<PlayReport::BoardState> ended_;  // taken in the frame the stage ends
+    double maxPlaySeconds_ = kMaxPlaySeconds;
     double deadline_ = 0;                           // unscaled time when the play time is up
     int frames_ = 0;
     std::vector<IntTwo> refused_;                   // cells the board did not take in this wait

@@ -1,0 +1,120 @@
+// The game session the tools run the game in: start-up to the map, the seeded calendar and
+// generators, the profile saved at the end, the process put back, and what bad options say.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/cli/GameSession.h"
+#include "app/cli/play/PlayRunner.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "game/GameManager.h"
+#include "tests/engine/TempFolder.h"
+
+namespace {
+
+using cli::GameSession;
+
+TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
+    TempFolder temp("session");
+    const auto profile = temp.Path() / "profile";
+    const std::filesystem::path data = engine::Resources::DataFolder();
+    const std::filesystem::path persistent = engine::Application::PersistentDataPath();
+    std::ostringstream err;
+    {
+        GameSession session("test");
+        ASSERT_TRUE(session.Configure(cli::Args({"--profile", profile.string(), "--seed", "9"}), err,
+                                      GameSession::DefaultProfile::Memory))
+            << err.str();
+        ASSERT_TRUE(session.Start(err)) << err.str();
+        ASSERT_NE(session.Manager(), nullptr);
+        EXPECT_EQ(session.Manager()->CurrentScene(), SceneState::SS_StageMap);
+        EXPECT_EQ(engine::SeedSource::MasterSeed(), 9u);
+        // The start-up waits a second before the map: the seeded calendar shows that second.
+        const engine::DateTime now = engine::Calendar::Now();
+        EXPECT_EQ(now.year, GameSession::kSeededYear);
+        EXPECT_EQ(now.month, 1);
+        EXPECT_EQ(now.day, 1);
+        EXPECT_EQ(now.hour * 3600 + now.minute * 60 + now.second, 1);
+        const std::vector<std::string> log = session.Log();
+        ASSERT_FALSE(log.empty());
+        for (const std::string& line : log)
+            EXPECT_FALSE(line.ends_with('\n')) << line;
+        session.Shutdown();
+    }
+    EXPECT_EQ(engine::SeedSource::MasterSeed(), std::nullopt);
+    EXPECT_EQ(engine::Resources::DataFolder(), data);
+    EXPECT_EQ(engine::Application::PersistentDataPath(), persistent);
+    EXPECT_NE(engine::Calendar::Now().year, GameSession::kSeededYear);
+
+    // The application's end wrote the full save and the settings, dated by the seeded calendar.
+    engine::SqlitePrefsStore store(profile);
+    const auto values = store.LoadAll();
+    ASSERT_TRUE(values.count("settings"));
+    ASSERT_TRUE(values.count("player"));
+    ASSERT_TRUE(values.count("saveddate"));
+    EXPECT_EQ(std::get<std::string>(values.at("saveddate")), "2025-01-01 00:00:01");
+}
+
+TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {
+    auto firstDraws = [](const char* seed) {
+        std::ostringstream err;
+        GameSession session("test");
+        EXPECT_TRUE(session.Configure(cli::Args({"--seed", seed}), err, GameSession::DefaultProfile::Memory));
+        EXPECT_TRUE(session.Start(err)) << err.str();
+        engine::Random r;
+        return std::vector<int>{r.Next(1 << 30), r.Next(1 << 30), r.Next(1 << 30)};
+    };
+    EXPECT_EQ(firstDraws("4"), firstDraws("4"));
+    EXPECT_NE(firstDraws("4"), firstDraws("5"));
+}
+
+TEST(GameSessionTest, BadOptionsSayWhatIsWrong) {
+    TempFolder temp("session");
+    const auto file = temp.Path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        std::vector<std::string> words;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--cloud", "x", "--services", "dummy"}, "test: --cloud needs --services desktop\n"},
+        {{"--services", "phone"}, "test: --services 'phone' is neither desktop nor dummy\n"},
+        {{"--seed", "12x"}, "test: --seed '12x' is not a whole number from 0 to 18446744073709551615\n"},
+        {{"--profile", (file / "sub").string()}, "test: cannot open the profile '" + (file / "sub" / "prefs.sqlite3").string() + "'\n"},
+        {{"--data", (temp.Path() / "nothing").string()},
+         "deepfold-cli: data folder '" + (temp.Path() / "nothing").string() + "' does not exist\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::ostringstream err;
+        GameSession session("test");
+        EXPECT_FALSE(session.Configure(cli::Args(c.words), err, GameSession::DefaultProfile::Memory));
+        EXPECT_EQ(err.str(), c.err);
+    }
+    std::ostringstream err;
+    GameSession desktop("test");
+    EXPECT_TRUE(desktop.Configure(cli::Args({"--cloud", (temp.Path() / "cloud").string()}), err,
+                                  GameSession::DefaultProfile::Memory));
+    EXPECT_EQ(desktop.Services(), "desktop");
+}
+
+TEST(GameSessionTest, APlayThatOutlastsItsTimeGivesUpWithAClearLine) {
+    std::ostringstream err;
+    GameSession session("test");
+    ASSERT_TRUE(session.Configure(cli::Args({"--seed", "1"}), err, GameSession::DefaultProfile::Memory));
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    cli::PlayRunner runner(session);
+    runner.SetMaxPlaySeconds(2);
+    std::string error;
+    ASSERT_TRUE(runner.EnterStage(1, error)) << error;
+    EXPECT_FALSE(runner.RunBot(error));
+    EXPECT_EQ(error, "the stage did not end within 2 s of play (120 frames)");
+    EXPECT_FALSE(runner.Ended());
+}
+
+}  // namespace
