@@ -144,6 +144,7 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
         },
         2);
     ASSERT_TRUE(built) << "the board did not reach Init";
+    boardLife_ = board_;
     canvas_ = engine::GameObject::Find(StageSceneBuilder::kCanvasName)->GetComponent<GameStageCanvas>();
     ASSERT_NE(board_->stageInfo(), nullptr);
 }
@@ -177,7 +178,13 @@ void BoardFixture::Hold(int x, int y, double seconds) {
 
 bool BoardFixture::RunUntilState(StageState s, double maxSeconds) {
     return runner_->RunUntil(
-        [&] { return board_->State() == s && board_->StateManager().Next() == StageState::None; }, maxSeconds);
+        [&] { return BoardGone() || (board_->State() == s && board_->StateManager().Next() == StageState::None); },
+        maxSeconds) &&
+           !BoardGone();
+}
+
+bool BoardFixture::RunUntilResult(double maxSeconds) {
+    return runner_->RunUntil([&] { return CountObjects("ResultScene") == 1; }, maxSeconds);
 }
 
 std::vector<StageState> BoardFixture::StatesPerFrame(int frames) {
@@ -193,6 +200,8 @@ std::vector<StageState> BoardFixture::StatesUntil(StageState last, double maxSec
     std::vector<StageState> seen;
     runner_->RunUntil(
         [&] {
+            if (BoardGone())
+                return true;
             const StageState s = board_->State();
             if (seen.empty() || seen.back() != s)
                 seen.push_back(s);
@@ -207,6 +216,8 @@ std::vector<std::pair<double, int>> BoardFixture::PointChangesUntil(StageState l
     int before = Info().Point();
     runner_->RunUntil(
         [&] {
+            if (BoardGone())
+                return true;
             if (Info().Point() != before) {
                 changes.emplace_back(Now(), Info().Point() - before);
                 before = Info().Point();

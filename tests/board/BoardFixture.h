@@ -19,6 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Template.h"
+#include "engine/core/WeakRef.h"
 #include "game/AdsSdk.h"
 #include "tables/GameTypes.h"
 #include "tables/ValueTypes.h"
@@ -114,6 +115,10 @@ protected:
     std::string Contents() const;
 
     MainBoard& Board() const { return *board_; }
+    // The stage scene has been left (its board is gone).
+    bool BoardGone() const { return !boardLife_; }
+    // Frames until the result scene is loaded; false on timeout.
+    bool RunUntilResult(double maxSeconds = 10);
     GameStageCanvas& Canvas() const { return *canvas_; }
     StageInfo& Info() const;
     Cell* CellAt(int x, int y) const;
@@ -137,6 +142,7 @@ private:
     engine::DebugLogCapture log_;
     GameManager* gm_ = nullptr;
     MainBoard* board_ = nullptr;
+    engine::WeakRef<MainBoard> boardLife_;
     GameStageCanvas* canvas_ = nullptr;
 };
 
