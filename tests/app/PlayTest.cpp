@@ -10,14 +10,16 @@ namespace {
 
 class PlayTest : public PlayFixture {};
 
-// A profile with gold, as the game saves one.
-void SeedProfile(const std::filesystem::path& dir, int gold) {
+// A profile with gold and items, as the game saves one.
+void SeedProfile(const std::filesystem::path& dir, int gold, const std::string& items = "[]") {
     std::filesystem::create_directories(dir);
     engine::SqlitePrefsStore store(dir);
     ASSERT_TRUE(store.IsOpen());
     const std::string player = R"({"level":1,"gold":)" + std::to_string(gold) +
                                R"(,"removeads":false,"rating":false,"refusecount":0,"adscount":3,"adsregentime":0})";
-    ASSERT_TRUE(store.Commit({{"player", engine::PrefValue(player)}, {"saveddate", engine::PrefValue(std::string("2024-12-31 10:00:00"))}},
+    ASSERT_TRUE(store.Commit({{"player", engine::PrefValue(player)},
+                              {"itemlist", engine::PrefValue(items)},
+                              {"saveddate", engine::PrefValue(std::string("2024-12-31 10:00:00"))}},
                              false));
 }
 
@@ -28,13 +30,15 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
         const char* stage;
         const char* seed;
         bool trace;
-        int gold;  // > 0: played on a profile holding that much gold
+        int gold;           // > 0 or items: played on a profile holding that much gold
+        const char* items;  // and these items
     };
     const Case cases[] = {
-        {"stage2-win", false, "2", "11", false, 0},
-        {"sale-declined", true, "2", "3", false, 0},
-        {"sale-bought", true, "2", "3", false, 300},
-        {"giveup-trace", false, "2", "11", true, 0},
+        {"stage2-win", false, "2", "11", false, 0, nullptr},
+        {"sale-declined", true, "2", "3", false, 0, nullptr},
+        {"sale-bought", true, "2", "3", false, 300, nullptr},
+        {"giveup-trace", false, "2", "11", true, 0, nullptr},
+        {"hold-marks", false, "2", "11", false, 0, R"([{"itemid":1,"itemcount":1}])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,9 +48,9 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
             words.insert(words.end(), {"--data", FixtureData()});
         if (c.trace)
             words.push_back("--trace");
-        if (c.gold > 0) {
+        if (c.gold > 0 || c.items) {
             const auto profile = TempPath(std::string("profile-") + c.name);
-            SeedProfile(profile, c.gold);
+            SeedProfile(profile, c.gold, c.items ? c.items : "[]");
             words.insert(words.end(), {"--profile", profile.string()});
         }
         const Result r = Play(words);
