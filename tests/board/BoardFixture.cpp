@@ -149,11 +149,15 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     ASSERT_NE(board_->stageInfo(), nullptr);
 }
 
-void BoardFixture::BeginPlay() {
-    // A tap on the goal window, which covers the screen.
+void BoardFixture::TapGoalWindow() {
+    // The goal window covers the screen.
     engine::EventSystem* es = engine::EventSystem::Current();
     es->PointerDown({360, 640});
     es->PointerUp({360, 640});
+}
+
+void BoardFixture::BeginPlay() {
+    TapGoalWindow();
     ASSERT_TRUE(RunUntilInput()) << "the first turn did not start; state " << StateText(board_->State());
 }
 

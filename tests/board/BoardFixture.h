@@ -79,6 +79,8 @@ protected:
     }
     // Writes the level's tables, loads the stage scene and runs until the goal window shows.
     void StartStage(std::string_view picture, const Level& lv = {});
+    // Taps the goal window (taken in the next frame).
+    void TapGoalWindow();
     // Taps the goal window and runs until the board waits for the first click.
     void BeginPlay();
     // As the player does it: press and release on the cell; the frame that delivers them is run.
