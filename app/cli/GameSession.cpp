@@ -105,8 +105,8 @@ bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultP
 bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
     namespace api = larkspur::fennel::api;
     const auto cloud = args.Option("--cloud");
-    // A cloud folder only means something to the desktop services, so it chooses them.
-    api::ServiceKind kind = cloud ? api::ServiceKind::Desktop : api::ServiceKind::Dummy;
+    // The tools run on the desktop services, as the game does; the placeholders are asked for.
+    api::ServiceKind kind = api::ServiceKind::Desktop;
     if (auto name = args.Option("--services")) {
         const auto named = api::ServiceKindFromName(*name);
         if (!named || *named == api::ServiceKind::Android) {

@@ -71,7 +71,7 @@ public:
     // without its line end.
     std::vector<std::string> Log() const;
     std::optional<std::uint64_t> Seed() const { return seed_; }
-    // "dummy" (the default) or "desktop" (chosen, or implied by --cloud).
+    // "desktop" (the default) or "dummy".
     const std::string& Services() const { return services_; }
 
 private:
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<engine::DebugLogCapture> capture_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::optional<std::uint64_t> seed_;
-    std::string services_ = "dummy";
+    std::string services_ = "desktop";
     bool servicesChosen_ = false;
     bool configured_ = false;
     bool shutDown_ = false;

@@ -70,9 +70,9 @@ options:
   --memory            keep nothing (the default: a tester's replay never
                       touches the player's own progress unless asked with
                       --profile)
-  --services KIND     dummy (the default) or desktop platform services
-  --cloud DIR         the desktop services' saved-games folder (implies
-                      --services desktop)
+  --services KIND     desktop (the default) or dummy platform services
+  --cloud DIR         the desktop services' saved-games folder (default: the
+                      folder "cloud" beside the profile)
 
 exit status: 0 the stage was played to its end, 1 it could not be (a line on
 standard error says why; the JSON is still printed), 2 bad arguments, an

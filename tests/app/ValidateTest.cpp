@@ -263,8 +263,8 @@ TEST_F(ValidateTest, BoardsThatCannotBeBuilt) {
     };
     const std::vector<Case> cases = {
         {"no column", stage1({{"X", "0"}}), "LevelTbl: row 3: X 0: a board needs at least one column\n"},
-        {"wider than the screen", stage1({{"X", "10"}}),
-         "LevelTbl: row 3: X 10: wider than the 9 columns a screen takes\n"},
+        {"wider than the screen", stage1({{"X", "11"}}),
+         "LevelTbl: row 3: X 11: wider than the 10 columns a screen takes\n"},
         {"fewer prepared rows than shown", stage1({{"YMax", "4"}}),
          "LevelTbl: row 3: YMax 4 is below the 5 rows shown: the top rows start empty\n"},
         // 5 columns x rows 1..7 (row 0 holds the start cells) = 35 slots for 39 gems and 1 mine.

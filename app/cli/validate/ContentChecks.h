@@ -10,11 +10,14 @@
 class TableManager;
 struct StageLevelData;
 
+#include "scenes/templates/CellTemplate.h"
+
 namespace cli {
 
-// The widest board a screen takes: 720 interface units hold 9 cells of 80, about the smallest
-// target a finger hits reliably. Rows are limited by the board itself (10 shown at most).
-inline constexpr int kMaxColumns = 9;
+// The widest board a screen takes: the stage scene's cells are CellTemplate::kScale world units
+// (128 interface units each), and the 720-unit canvas holds that many whole cells. Rows are limited
+// by the board itself (10 shown at most).
+inline constexpr int kMaxColumns = static_cast<int>(720.0f / (CellTemplate::kScale * 128.0f));
 inline constexpr int kMaxRowsShown = 10;
 
 class ContentChecks {
