@@ -28,6 +28,11 @@ protected:
         ads_->available = false;
         Manager().FirebaseCfg().GameEndAdFreq = 1;
     }
+    // The advert is shown at the stage's end and stays until closed, which keeps the stage scene.
+    void AdvertAtTheEnd() {
+        ads_->available = true;
+        Manager().FirebaseCfg().GameEndAdFreq = 1;
+    }
     const StageResultInfo& Result() const { return *Manager().CurPlayerRec(); }
 };
 
@@ -109,7 +114,7 @@ TEST_F(StageEndTest, SurplusGemsAndMinesArePaidStepByStep) {
         "G G G M\n"
         ". . . .\n",
         lv);
-    NoAdverts();
+    AdvertAtTheEnd();
     GiveItem(ItemID::Item_ID_Check);
     BeginPlay();
     for (int x = 0; x < 4; ++x)
@@ -126,10 +131,12 @@ TEST_F(StageEndTest, SurplusGemsAndMinesArePaidStepByStep) {
     EXPECT_EQ(changes[2].second, 1000);
     EXPECT_NEAR(changes[1].first - changes[0].first, 0.1 + 0.5, 1e-6);
     EXPECT_NEAR(changes[2].first - changes[1].first, 0.1, 1e-6);
+    ASSERT_FALSE(BoardGone());
     const ClearConditionUiManager* goals = Board().ClearConditionUi();
     ASSERT_NE(goals, nullptr);
     EXPECT_EQ(goals->ScoringGem_(), 2);
     EXPECT_EQ(goals->ScoringMine_(), 1);
+    ads_->Close();
     ASSERT_TRUE(RunUntilResult());
     EXPECT_TRUE(Result().success_);
 }

@@ -95,12 +95,18 @@ TEST(StateMachineBareTest, ABoardWithoutALevelRecordStaysInInit) {
     engine::Resources::SetDataFolder(std::filesystem::temp_directory_path() / "deepfold-board-no-tables");
     engine::HeadlessRunner runner;
     engine::DebugLogCapture log;
-    GameManager::Instance()->SetSelectedStage(7);  // the level table is empty
+    GameManager* gm = GameManager::Instance();
+    gm->SetSelectedStage(7);  // the level table is empty
+    gm->SetCurPlayerRec(StageResultInfo{});
+    gm->SetStageTryCount(3);
     engine::GameObject* obj = engine::GameObject::Create("Board");
     MainBoard* board = obj->AddComponent<MainBoard>();
     EXPECT_EQ(board->State(), StageState::None);
     runner.RunFrames(3);
     EXPECT_EQ(board->State(), StageState::Init);
+    // The last attempt's record is dropped before the level is looked up.
+    EXPECT_FALSE(gm->CurPlayerRec().has_value());
+    EXPECT_EQ(gm->StageTryCount(), 0);
     ASSERT_NE(board->stageInfo(), nullptr);
     EXPECT_EQ(board->Width(), 0);
     int logged = 0;
