@@ -30,11 +30,21 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 15> kNames{{
     {SystemLanguage::Indonesian, "Indonesian"},
 }};
 
+// The desktop's per-user folders (XDG base directories), so the player's progress is found from
+// wherever the game is started.
+fs::path UserFolder(const char* xdgVariable, const char* homeRelative) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "deepfold";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / homeRelative / "deepfold";
+    return "deepfold";
+}
+
 struct State {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::optional<SystemLanguage> language;
-    fs::path persistent = "profile";
-    fs::path cache = "cache";
+    fs::path persistent = UserFolder("XDG_DATA_HOME", ".local/share") / "profile";
+    fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
 };
 
 State& S() {

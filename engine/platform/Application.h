@@ -27,6 +27,8 @@ public:
     static std::string_view LanguageName(SystemLanguage lang);
     static SystemLanguage LanguageFromName(std::string_view name);
 
+    // The player's own folders unless set: $XDG_DATA_HOME/deepfold/profile (~/.local/share/…) and
+    // $XDG_CACHE_HOME/deepfold (~/.cache/…).
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path p);
     static const std::filesystem::path& TemporaryCachePath();
