@@ -298,7 +298,8 @@ engine::Routine Cell::FallRoutine(engine::Vector3 target) {
     for (;;) {
         co_await engine::WaitForSeconds(cd.CellMovingFrameDelay);
         // From the elapsed time, so that the speed does not follow the frame rate.
-        const float dy = edy * static_cast<float>(engine::Time::TickCount() - sTick) / static_cast<float>(cd.CellMovingTick);
+        const float elapsed = static_cast<float>(engine::Time::TickCount() - sTick);
+        const float dy = edy * elapsed / static_cast<float>(cd.CellMovingTick);
         const float x = transform().position().x;
         if (dy < edy) {
             transform().SetPosition({x, sy - dy, 0});

@@ -11,7 +11,8 @@ void MainBoard::StateStageClearCheck::SsBegin() {
     MainBoard& b = *owner_;
     const StageInfo* si = b.stageInfo_.get();
     // A stage with a point goal plays on after its goals are met, until its clicks run out.
-    const bool cleared = si && si->CheckCompleteClearCondition() && (si->ClearPoint() < 1 || si->RemainClickCount() <= 0);
+    const bool cleared =
+        si && si->CheckCompleteClearCondition() && (si->ClearPoint() < 1 || si->RemainClickCount() <= 0);
     if (b.playState_ != PlayState::Playing || !b.IsClosedCellExist() || cleared)
         b.ChangeState(StageState::CheckedCellOpen);
     else

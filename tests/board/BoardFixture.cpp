@@ -107,9 +107,9 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     const std::string level =
         "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,Star2,Star3,"
         "RewardId,DropItemId,StartOpen,RecommendWaitSec\n" +
-        TextFormat::Format("1,{0},{1},{2},{3},{4},0,{5},{6},0,{7},{8},{9},{10},{11},{12},{13},0,{14},{15},{16}\n", width,
-                           shown, supply, lv.gem, gems, lv.mine, mines, lv.mineDamage, lv.badCheck, lv.clicks, lv.point,
-                           lv.star1, lv.star2, lv.star3, lv.dropItemId, lv.startOpen, lv.recommendSec);
+        TextFormat::Format("1,{0},{1},{2},{3},{4},0,{5},{6},0,{7},{8},{9},{10},{11},{12},{13},0,{14},{15},{16}\n",
+                           width, shown, supply, lv.gem, gems, lv.mine, mines, lv.mineDamage, lv.badCheck, lv.clicks,
+                           lv.point, lv.star1, lv.star2, lv.star3, lv.dropItemId, lv.startOpen, lv.recommendSec);
     Write(folder_ / "tables" / "LevelTbl.csv", level);
     for (const auto& [file, text] : lv.tables)
         Write(folder_ / "tables" / file, text);

@@ -65,8 +65,8 @@ TEST_F(DropItemTest, EveryDropUpToTheStagesLimitPaysItsReward) {
 TEST_F(DropItemTest, AStageWithoutADropRowDropsNothing) {
     Level lv;
     lv.dropItemId = 7;  // no such row
-    lv.tables = {{"ItemDropTbl.csv",
-                  "ItemDropId,DropPct,MaxDropCount,RatioSum,Type00,Value00,Count00,Ratio00\n1,999,2,1,money,gold,10,1\n"}};
+    lv.tables = {{"ItemDropTbl.csv", "ItemDropId,DropPct,MaxDropCount,RatioSum,Type00,Value00,Count00,Ratio00\n"
+                                     "1,999,2,1,money,gold,10,1\n"}};
     StartStage(Empty(10, 10), lv);
     EXPECT_EQ(Board().ItemDrop(), nullptr);
     BeginPlay();
