@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "scenes/StageSceneBuilder.h"
 #include "tests/board/BoardFixture.h"
+#include "util/TextFormat.h"
 
 namespace boardtest {
 namespace {
@@ -197,6 +198,23 @@ TEST_F(GridTest, CandidateCellsAreClosedUnmarkedAndEmptyFromTheTopRowDown) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.exceptEmpty << " " << c.exceptMine);
         EXPECT_EQ(Board().GetHintCellList(c.count, c.exceptEmpty, c.exceptMine), c.expected);
     }
+}
+
+TEST_F(GridTest, ASupplyShorterThanTheBoardLeavesItsUpperCellsEmptyAndLogsEach) {
+    StartStage(
+        "G . M\n"
+        ". G .\n",
+        Level{.rows = 3});
+    for (int x = 0; x < 3; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(Logged(TextFormat::Format("[Err!] SetupCells() stageInfo_.GetCellType() index return -1 ({0},2)", x)),
+                  1);
+    }
+    EXPECT_EQ(Contents(),
+              "...\n"
+              "G.M\n"
+              ".G.\n");
+    EXPECT_EQ(Seen(), "# # #\n# # #\n# # #\n");
 }
 
 TEST_F(GridTest, GradeThresholdsFollowTheNumberOfSlots) {
