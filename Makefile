@@ -16,10 +16,10 @@ build: deps
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Until the window exists, playing means checking the shipped data with the designer's tool.
+# Until the window exists, playing means watching the bot play stage 1 on the headless engine.
 play: build
-	@echo "The window is not built yet; checking the shipped tables with deepfold-cli validate instead."
-	@$(BUILD)/bin/deepfold-cli validate --data data
+	@echo "The window is not built yet; the bot plays stage 1 headless (deepfold-cli play --help for more)."
+	@$(BUILD)/bin/deepfold-cli play --data data --stage 1 --bot
 
 # The same tests, built with the address and undefined-behaviour sanitizers.
 sanitize: deps

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 using engine::PlayerPrefs;
 using larkspur::fennel::util::SecurePlayerPrefs;
 
-constexpr const char* kProfileOptions[] = {"--profile"};
+constexpr const char* kProfileOptions[] = {"--profile", "--data"};
 constexpr const char* kSecureOptions[] = {"--profile", "--data"};
 
 constexpr const char* kHelp = R"(usage: deepfold-cli profile SUB-COMMAND [OPTIONS]
@@ -40,9 +40,11 @@ sub-commands:
 
 options of every sub-command:
   --profile DIR   the profile folder (default: the player's own)
+  --data DIR      the data folder with the settings (default: the game's own data;
+                  read by secure-get, secure-set, cloud-save and cloud-load)
 )";
 
-constexpr const char* kShowHelp = R"(usage: deepfold-cli profile show [--profile DIR]
+constexpr const char* kShowHelp = R"(usage: deepfold-cli profile show [--profile DIR] [--data DIR]
 
 Prints every key of the profile with its value as stored, as one JSON object
 on one line, keys in key order: whole numbers and fractions as JSON numbers
@@ -51,23 +53,25 @@ are not UTF-8 as U+FFFD). The save data's JSON texts stay texts.
 
 options:
   --profile DIR   the profile folder (default: the player's own)
+  --data DIR      the data folder (not read by this sub-command)
 
 exit status: 0 done, 1 the profile cannot be opened, 2 bad arguments or no such folder
 )";
 
-constexpr const char* kGetHelp = R"(usage: deepfold-cli profile get KEY [--profile DIR]
+constexpr const char* kGetHelp = R"(usage: deepfold-cli profile get KEY [--profile DIR] [--data DIR]
 
 Prints the value stored under KEY on one line: a text as it is, a number in
 decimal.
 
 options:
   --profile DIR   the profile folder (default: the player's own)
+  --data DIR      the data folder (not read by this sub-command)
 
 exit status: 0 done, 1 no such key or the profile cannot be opened,
 2 bad arguments or no such folder
 )";
 
-constexpr const char* kSetHelp = R"(usage: deepfold-cli profile set KEY VALUE [--int | --float] [--profile DIR]
+constexpr const char* kSetHelp = R"(usage: deepfold-cli profile set KEY VALUE [--int | --float] [--profile DIR] [--data DIR]
 
 Stores VALUE under KEY and saves the profile. VALUE is stored as a text unless
 --int (a whole number from -2147483648 to 2147483647) or --float (a decimal
@@ -78,6 +82,7 @@ options:
   --int           store VALUE as a whole number
   --float         store VALUE as a fraction
   --profile DIR   the profile folder (default: the player's own)
+  --data DIR      the data folder (not read by this sub-command)
 
 exit status: 0 done, 1 the profile cannot be opened or saved,
 2 bad arguments, a VALUE that is not such a number, or no such folder
@@ -110,13 +115,14 @@ exit status: 0 done, 1 the secure store is off for want of settings, or the
 profile cannot be opened or saved; 2 bad arguments or no such folder
 )";
 
-constexpr const char* kResetHelp = R"(usage: deepfold-cli profile reset [--profile DIR]
+constexpr const char* kResetHelp = R"(usage: deepfold-cli profile reset [--profile DIR] [--data DIR]
 
 Deletes every key of the profile and saves it: the game's next start is a
 first start.
 
 options:
   --profile DIR   the profile folder (default: the player's own)
+  --data DIR      the data folder (not read by this sub-command)
 
 exit status: 0 done, 1 the profile cannot be opened or saved, 2 bad arguments or no such folder
 )";
@@ -303,14 +309,14 @@ int RunCloudLoad(const Args& args, std::ostream& out, std::ostream& err) {
     return RunCloudTransfer(CloudDirection::Load, args, out, err);
 }
 
-const Command kShow{"show", "every key with its value, as JSON", kShowHelp, &RunShow, {"--profile"}, {}};
-const Command kGet{"get", "one key's value", kGetHelp, &RunGet, {"--profile"}, {}, {"KEY"}};
-const Command kSet{"set", "store a value", kSetHelp, &RunSet, {"--profile"}, {"--int", "--float"}, {"KEY", "VALUE"}};
+const Command kShow{"show", "every key with its value, as JSON", kShowHelp, &RunShow, {"--profile", "--data"}, {}};
+const Command kGet{"get", "one key's value", kGetHelp, &RunGet, {"--profile", "--data"}, {}, {"KEY"}};
+const Command kSet{"set", "store a value", kSetHelp, &RunSet, {"--profile", "--data"}, {"--int", "--float"}, {"KEY", "VALUE"}};
 const Command kSecureGet{"secure-get", "one value of the enciphered store", kSecureGetHelp, &RunSecureGet,
                          {"--profile", "--data"}, {}, {"KEY"}};
 const Command kSecureSet{"secure-set", "store a text in the enciphered store", kSecureSetHelp, &RunSecureSet,
                          {"--profile", "--data"}, {}, {"KEY", "VALUE"}};
-const Command kReset{"reset", "delete every key", kResetHelp, &RunReset, {"--profile"}, {}};
+const Command kReset{"reset", "delete every key", kResetHelp, &RunReset, {"--profile", "--data"}, {}};
 const Command kCloudSave{"cloud-save", "send the whole save to the saved-games service", kCloudSaveHelp,
                          &RunCloudSave, {"--profile", "--cloud", "--data"}, {}};
 const Command kCloudLoad{"cloud-load", "take the whole save from the saved-games service", kCloudLoadHelp,

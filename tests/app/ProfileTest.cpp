@@ -160,7 +160,7 @@ TEST_F(ProfileTest, BadArgumentsAreRefusedInOneLineAndChangeNothing) {
         {{"profile", "set", "k", "1", "--int", "--float"},
          "deepfold-cli profile set: --int and --float exclude each other (see --help)\n"},
         {{"profile", "show", "--bogus"}, "deepfold-cli profile show: unknown argument '--bogus' (see --help)\n"},
-        {{"profile", "show", "--data", "x"}, "deepfold-cli profile show: unknown argument '--data' (see --help)\n"},
+        {{"profile", "show", "--data"}, "deepfold-cli profile show: --data needs a value (see --help)\n"},
         {{"profile", "reset", "all"}, "deepfold-cli profile reset: unknown argument 'all' (see --help)\n"},
         {{"profile", "secure-get", "k", "--data", "/nonexistent/data"},
          "deepfold-cli: data folder '/nonexistent/data' does not exist\n"},
