@@ -1,38 +1,25 @@
 #include "tests/board/BoardFixture.h"
 
-#include <fstream>
-
 #include "board/Cell.h"
 #include "board/StageInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/PrefsStore.h"
-#include "engine/platform/Resources.h"
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
 #include "scenes/templates/CellTemplate.h"
 #include "stage/GameStageCanvas.h"
-#include "util/LogWrapper.h"
 #include "util/TextFormat.h"
 
 namespace boardtest {
 namespace {
 
 constexpr std::uint64_t kSeed = 20260507;
-
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
 
 std::vector<std::string> Rows(std::string_view picture) {
     std::vector<std::string> rows;
@@ -53,33 +40,9 @@ std::vector<std::string> Rows(std::string_view picture) {
 
 }  // namespace
 
-void BoardFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("deepfold-board-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "tables");
-    std::filesystem::create_directories(folder_ / "profile");
-    previousData_ = engine::Resources::DataFolder();
-    engine::Resources::SetDataFolder(folder_);
-    engine::Application::SetPersistentDataPath(folder_ / "profile");
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    engine::SeedSource::SetMasterSeed(kSeed);
-    runner_.emplace();
-}
+void BoardFixture::SetUp() { game_.Start("deepfold-board-", kSeed); }
 
-void BoardFixture::TearDown() {
-    runner_.reset();
-    engine::SeedSource::SetMasterSeed(std::nullopt);
-    engine::Resources::SetDataFolder(previousData_);
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    LogWrapper::Instance().SetExtLogFunc(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-}
+void BoardFixture::TearDown() { game_.Stop(); }
 
 void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     const std::vector<std::string> rows = Rows(picture);
@@ -103,16 +66,16 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
             }
         }
     }
-    Write(folder_ / "tables" / "StageInitCellTbl.csv", cells);
+    game_.WriteTable("StageInitCellTbl.csv", cells);
     const std::string level =
         "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,Star2,Star3,"
         "RewardId,DropItemId,StartOpen,RecommendWaitSec\n" +
         TextFormat::Format("1,{0},{1},{2},{3},{4},0,{5},{6},0,{7},{8},{9},{10},{11},{12},{13},0,{14},{15},{16}\n",
                            width, shown, supply, lv.gem, gems, lv.mine, mines, lv.mineDamage, lv.badCheck, lv.clicks,
                            lv.point, lv.star1, lv.star2, lv.star3, lv.dropItemId, lv.startOpen, lv.recommendSec);
-    Write(folder_ / "tables" / "LevelTbl.csv", level);
+    game_.WriteTable("LevelTbl.csv", level);
     for (const auto& [file, text] : lv.tables)
-        Write(folder_ / "tables" / file, text);
+        game_.WriteTable(file, text);
 
     // The entry scene's manager with its ads controller, then the stage scene.
     engine::GameObject* gmObj = engine::GameObject::Create("Game Manager");
@@ -133,7 +96,7 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
             root.transform().SetLocalScale({s, s, 1});
         });
     }
-    const bool built = runner_->RunUntil(
+    const bool built = Runner().RunUntil(
         [this] {
             engine::GameObject* b = engine::GameObject::Find(StageSceneBuilder::kBoardName);
             board_ = b ? b->GetComponent<MainBoard>() : nullptr;
@@ -167,7 +130,7 @@ void BoardFixture::Click(int x, int y) {
     engine::EventSystem* es = engine::EventSystem::Current();
     es->PointerDown(p);
     es->PointerUp(p);
-    runner_->StepFrame();
+    Runner().StepFrame();
 }
 
 void BoardFixture::Hold(int x, int y, double seconds) {
@@ -175,26 +138,26 @@ void BoardFixture::Hold(int x, int y, double seconds) {
         engine::EventSystem::WorldToScreen({board_->GetXPosition(x), board_->GetYPosition(y), 0});
     engine::EventSystem* es = engine::EventSystem::Current();
     es->PointerDown(p);
-    runner_->RunFor(seconds);
+    Runner().RunFor(seconds);
     es->PointerUp(p);
-    runner_->StepFrame();
+    Runner().StepFrame();
 }
 
 bool BoardFixture::RunUntilState(StageState s, double maxSeconds) {
-    return runner_->RunUntil(
+    return Runner().RunUntil(
         [&] { return BoardGone() || (board_->State() == s && board_->StateManager().Next() == StageState::None); },
         maxSeconds) &&
            !BoardGone();
 }
 
 bool BoardFixture::RunUntilResult(double maxSeconds) {
-    return runner_->RunUntil([&] { return CountObjects("ResultScene") == 1; }, maxSeconds);
+    return Runner().RunUntil([&] { return CountObjects("ResultScene") == 1; }, maxSeconds);
 }
 
 std::vector<StageState> BoardFixture::StatesPerFrame(int frames) {
     std::vector<StageState> seen;
     for (int i = 0; i < frames; ++i) {
-        runner_->StepFrame();
+        Runner().StepFrame();
         seen.push_back(board_->State());
     }
     return seen;
@@ -202,7 +165,7 @@ std::vector<StageState> BoardFixture::StatesPerFrame(int frames) {
 
 std::vector<StageState> BoardFixture::StatesUntil(StageState last, double maxSeconds) {
     std::vector<StageState> seen;
-    runner_->RunUntil(
+    Runner().RunUntil(
         [&] {
             if (BoardGone())
                 return true;
@@ -218,7 +181,7 @@ std::vector<StageState> BoardFixture::StatesUntil(StageState last, double maxSec
 std::vector<std::pair<double, int>> BoardFixture::PointChangesUntil(StageState last, double maxSeconds) {
     std::vector<std::pair<double, int>> changes;
     int before = Info().Point();
-    runner_->RunUntil(
+    Runner().RunUntil(
         [&] {
             if (BoardGone())
                 return true;
@@ -281,7 +244,7 @@ std::vector<double> BoardFixture::OpenTimes(const std::vector<IntTwo>& cells, do
         }
         if (all || Now() >= end)
             return at;
-        runner_->StepFrame();
+        Runner().StepFrame();
     }
 }
 

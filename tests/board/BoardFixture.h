@@ -7,10 +7,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "game/AdsSdk.h"
 #include "tables/GameTypes.h"
 #include "tables/ValueTypes.h"
+#include "tests/support/ScratchGame.h"
 
 class Cell;
 class GameStageCanvas;
@@ -107,8 +106,8 @@ protected:
     bool RunUntilState(StageState s, double maxSeconds = 10);
     // Frames until the board waits for input with nothing pending.
     bool RunUntilInput(double maxSeconds = 10) { return RunUntilState(StageState::InputWait, maxSeconds); }
-    void RunFor(double seconds) { runner_->RunFor(seconds); }
-    void StepFrame() { runner_->StepFrame(); }
+    void RunFor(double seconds) { Runner().RunFor(seconds); }
+    void StepFrame() { Runner().StepFrame(); }
 
     // What the player sees, rows from the top: '#' closed, 'F' closed and marked, '.' no cell,
     // the hint of an open cell ("0", "3", "-2"); tokens separated by one blank.
@@ -125,7 +124,7 @@ protected:
     StageInfo& Info() const;
     Cell* CellAt(int x, int y) const;
     GameManager& Manager() const { return *gm_; }
-    engine::HeadlessRunner& Runner() { return *runner_; }
+    engine::HeadlessRunner& Runner() { return game_.Runner(); }
     double Now() const;
 
     // Debug-log lines (the game's logger lines included) that contain `part`.
@@ -138,9 +137,7 @@ protected:
 
 private:
     std::unique_ptr<engine::Template> scaledCell_;
-    std::filesystem::path folder_;
-    std::filesystem::path previousData_;
-    std::optional<engine::HeadlessRunner> runner_;
+    testsupport::ScratchGame game_;
     engine::DebugLogCapture log_;
     GameManager* gm_ = nullptr;
     MainBoard* board_ = nullptr;

@@ -1,58 +1,21 @@
 #include "tests/stage/StageScreenFixture.h"
 
-#include <fstream>
-
 #include "board/Cell.h"
 #include "board/StageInfo.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/PrefsStore.h"
-#include "engine/platform/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/GameStageCanvas.h"
-#include "util/LogWrapper.h"
 #include "util/TextFormat.h"
 
 namespace stagetest {
-namespace {
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
+void StageScreenFixture::SetUp() { game_.Start("deepfold-stage-", 424242); }
 
-}  // namespace
-
-void StageScreenFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("deepfold-stage-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "tables");
-    std::filesystem::create_directories(folder_ / "profile");
-    previousData_ = engine::Resources::DataFolder();
-    engine::Resources::SetDataFolder(folder_);
-    engine::Application::SetPersistentDataPath(folder_ / "profile");
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    engine::SeedSource::SetMasterSeed(424242);
-    runner_.emplace();
-}
-
-void StageScreenFixture::TearDown() {
-    runner_.reset();
-    engine::SeedSource::SetMasterSeed(std::nullopt);
-    engine::Resources::SetDataFolder(previousData_);
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    LogWrapper::Instance().SetExtLogFunc(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-}
+void StageScreenFixture::TearDown() { game_.Stop(); }
 
 void StageScreenFixture::StartStage(const Stage& s) {
     const int rows = static_cast<int>(s.picture.size());
@@ -69,14 +32,15 @@ void StageScreenFixture::StartStage(const Stage& s) {
             cells += TextFormat::Format("1,{0},{1},{2}\n", x, rows - 1 - r, c == 'G' ? "Gem" : "Mine");
             ++(c == 'G' ? gems : mines);
         }
-    Write(folder_ / "tables" / "StageInitCellTbl.csv", cells);
-    Write(folder_ / "tables" / "LevelTbl.csv",
-          "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,Star2,Star3,"
-          "RewardId,DropItemId,StartOpen,RecommendWaitSec\n" +
-              TextFormat::Format("1,{0},{1},{1},{2},{3},0,{4},{5},0,3,2,{6},{7},1000,2000,3000,0,0,0,0\n", width, rows,
-                                 s.gem, gems, s.mine, mines, s.clicks, s.point));
+    game_.WriteTable("StageInitCellTbl.csv", cells);
+    game_.WriteTable(
+        "LevelTbl.csv",
+        "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,Star2,Star3,"
+        "RewardId,DropItemId,StartOpen,RecommendWaitSec\n" +
+            TextFormat::Format("1,{0},{1},{1},{2},{3},0,{4},{5},0,3,2,{6},{7},1000,2000,3000,0,0,0,0\n", width, rows,
+                               s.gem, gems, s.mine, mines, s.clicks, s.point));
     for (const auto& [file, text] : s.tables)
-        Write(folder_ / "tables" / file, text);
+        game_.WriteTable(file, text);
 
     engine::GameObject* gmObj = engine::GameObject::Create("Game Manager");
     gm_ = gmObj->AddComponent<GameManager>();
@@ -85,7 +49,7 @@ void StageScreenFixture::StartStage(const Stage& s) {
     engine::SceneManager::AddScene(2, "GameStage", &StageSceneBuilder::Build);
     engine::SceneManager::AddScene(3, "Result", [] { engine::GameObject::Create("ResultScene"); });
     gm_->ChangeScene(SceneState::SS_Entry, SceneState::SS_GameStage);
-    const bool built = runner_->RunUntil(
+    const bool built = Runner().RunUntil(
         [this] {
             engine::GameObject* b = engine::GameObject::Find(StageSceneBuilder::kBoardName);
             board_ = b ? b->GetComponent<MainBoard>() : nullptr;
@@ -103,7 +67,7 @@ void StageScreenFixture::BeginPlay() {
 }
 
 bool StageScreenFixture::RunUntilState(StageState s, double maxSeconds) {
-    return runner_->RunUntil(
+    return Runner().RunUntil(
         [&] { return board_->State() == s && board_->StateManager().Next() == StageState::None; }, maxSeconds);
 }
 
@@ -111,7 +75,7 @@ void StageScreenFixture::Press(engine::Vector2 screen) {
     engine::EventSystem* es = engine::EventSystem::Current();
     es->PointerDown(screen);
     es->PointerUp(screen);
-    runner_->StepFrame();
+    Runner().StepFrame();
 }
 
 void StageScreenFixture::Hold(int x, int y, double seconds) {
@@ -119,9 +83,9 @@ void StageScreenFixture::Hold(int x, int y, double seconds) {
     engine::EventSystem* es = engine::EventSystem::Current();
     es->PointerDown(p);
     if (seconds > 0)
-        runner_->RunFor(seconds);
+        Runner().RunFor(seconds);
     es->PointerUp(p);
-    runner_->StepFrame();
+    Runner().StepFrame();
 }
 
 engine::GameObject* StageScreenFixture::UiObject(std::string_view path) const {

@@ -3,14 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/MainBoard.h"
 #include "engine/core/HeadlessRunner.h"
+#include "tests/support/ScratchGame.h"
 
 class Cell;
 class ClickCountSaleWindow;
@@ -48,7 +47,7 @@ protected:
     // The screen position of an interface object under the canvas, by path.
     engine::Vector2 ScreenOf(std::string_view path) const;
 
-    engine::HeadlessRunner& Runner() { return *runner_; }
+    engine::HeadlessRunner& Runner() { return game_.Runner(); }
     MainBoard& Board() const { return *board_; }
     GameStageCanvas& Canvas() const { return *canvas_; }
     StageInfo& Info() const;
@@ -57,9 +56,7 @@ protected:
     engine::GameObject* UiObject(std::string_view path) const;
 
 private:
-    std::filesystem::path folder_;
-    std::filesystem::path previousData_;
-    std::optional<engine::HeadlessRunner> runner_;
+    testsupport::ScratchGame game_;
     GameManager* gm_ = nullptr;
     MainBoard* board_ = nullptr;
     GameStageCanvas* canvas_ = nullptr;
