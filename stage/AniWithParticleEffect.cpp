@@ -20,17 +20,5 @@ void AniWithParticleEffect::CheckParticleEnd() { StartRoutine(WaitParticlesEnd()
 
 engine::Routine AniWithParticleEffect::WaitParticlesEnd() {
     co_await engine::WaitForSeconds(interval_);
-    for (;;) {
-        bool alive = false;
-        for (const engine::ParticleSystem* ps : particleList_)
-            if (ps && ps->IsAlive()) {
-                alive = true;
-                break;
-            }
-        if (!alive) {
-            DestroyProcess();
-            co_return;
-        }
-        co_await engine::WaitForSeconds(interval_);
-    }
+    co_await DestroyWhenParticlesEnd(particleList_, interval_);
 }

@@ -1,6 +1,8 @@
 #include "stage/EffectBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Waits.h"
+#include "engine/fx/ParticleSystem.h"
 
 void EffectBase::SetOwner(IEffectOwner* owner) {
     owner_ = owner;
@@ -24,4 +26,21 @@ void EffectBase::DestroyProcess() {
     Report(effectType_, effectValue_);
     if (destroySelf_)
         gameObject().Destroy();
+}
+
+engine::Routine EffectBase::DestroyWhenParticlesEnd(const std::vector<engine::ParticleSystem*>& systems,
+                                                    const float& interval) {
+    for (;;) {
+        bool alive = false;
+        for (const engine::ParticleSystem* ps : systems)
+            if (ps && ps->IsAlive()) {
+                alive = true;
+                break;
+            }
+        if (!alive) {
+            DestroyProcess();
+            co_return;
+        }
+        co_await engine::WaitForSeconds(interval);
+    }
 }

@@ -1,9 +1,16 @@
 // A short-lived effect object that reports its end to its owner and then removes itself.
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
 #include "stage/EffectType.h"
 #include "stage/IEffectOwner.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 class EffectBase : public engine::Component {
 public:
@@ -24,6 +31,10 @@ public:
 protected:
     // The owner only, without removing anything.
     void Report(::EffectType et, int value) const;
+    // Tests `systems` at once and then every `interval` seconds; once none is alive, ends the
+    // effect. Both are the caller's fields, read at each test, so later changes to them count.
+    engine::Routine DestroyWhenParticlesEnd(const std::vector<engine::ParticleSystem*>& systems,
+                                            const float& interval);
 
     IEffectOwner* owner_ = nullptr;  // not owned
     engine::WeakRef<engine::Component> ownerLife_;  // set when the owner is a component

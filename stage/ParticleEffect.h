@@ -2,7 +2,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "stage/EffectBase.h"
 
@@ -16,8 +15,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine WatchParticles();
-
     float interval_ = 0.1f;
     std::vector<engine::ParticleSystem*> psList_;  // an empty list never ends by itself
 };
