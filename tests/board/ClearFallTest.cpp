@@ -22,6 +22,19 @@ protected:
         while (Now() < t - 1e-9)
             StepFrame();
     }
+    // The turn's clear grades, from CCG_None and each change once, until the board reaches
+    // MonsterMove; false if it does not within 5 s.
+    bool GradesUntilMonsterMove(std::vector<MainBoard::CellClearGrade>& grades) {
+        grades = {MainBoard::CellClearGrade::CCG_None};
+        return Runner().RunUntil(
+            [&] {
+                const auto g = Board().DeleteState()->cellClearGrade();
+                if (g != grades.back())
+                    grades.push_back(g);
+                return Board().State() == StageState::MonsterMove;
+            },
+            5);
+    }
 };
 
 TEST_F(ClearFallTest, FiveCellsClearedInATurnEarnTwoFourFourEightEight) {
@@ -180,15 +193,8 @@ TEST_F(ClearFallTest, AGradeIsEarnedOnceAndOnlyRisesWithinATurn) {
     const int before = Info().Point();
     Canvas().OpenCheckCells();
 
-    std::vector<MainBoard::CellClearGrade> grades{MainBoard::CellClearGrade::CCG_None};
-    ASSERT_TRUE(Runner().RunUntil(
-        [&] {
-            const auto g = Board().DeleteState()->cellClearGrade();
-            if (g != grades.back())
-                grades.push_back(g);
-            return Board().State() == StageState::MonsterMove;
-        },
-        5));
+    std::vector<MainBoard::CellClearGrade> grades;
+    ASSERT_TRUE(GradesUntilMonsterMove(grades));
     const std::vector<MainBoard::CellClearGrade> expected = {
         MainBoard::CellClearGrade::CCG_None, MainBoard::CellClearGrade::CCG_Good, MainBoard::CellClearGrade::CCG_Great};
     EXPECT_EQ(grades, expected);
@@ -202,15 +208,8 @@ TEST_F(ClearFallTest, ATurnThatClearsEverySlotEarnsOnlyThePerfectBonus) {
         ". . . .\n");
     BeginPlay();
     Click(0, 0);
-    std::vector<MainBoard::CellClearGrade> grades{MainBoard::CellClearGrade::CCG_None};
-    ASSERT_TRUE(Runner().RunUntil(
-        [&] {
-            const auto g = Board().DeleteState()->cellClearGrade();
-            if (g != grades.back())
-                grades.push_back(g);
-            return Board().State() == StageState::MonsterMove;
-        },
-        5));
+    std::vector<MainBoard::CellClearGrade> grades;
+    ASSERT_TRUE(GradesUntilMonsterMove(grades));
     EXPECT_EQ(grades.back(), MainBoard::CellClearGrade::CCG_Perfect);
     EXPECT_EQ(grades.size(), 2u);
     EXPECT_EQ(Info().Point(), 2 + 4 + 4 + 8 + 8 + 8 + 8 + 16 + 2000);

@@ -34,6 +34,16 @@ protected:
         Manager().FirebaseCfg().GameEndAdFreq = 1;
     }
     const StageResultInfo& Result() const { return *Manager().CurPlayerRec(); }
+    // A 3x2 stage with its one gem at (1, 0) and no adverts; the first click finds the gem.
+    void FindTheOnlyGem(const Level& lv) {
+        StartStage(
+            ". . .\n"
+            ". G .\n",
+            lv);
+        NoAdverts();
+        BeginPlay();
+        Click(1, 0);
+    }
 };
 
 TEST_F(StageEndTest, AStageWithoutAPointGoalEndsInTheTurnItsGoalIsMetAndPaysForClicksLeft) {
@@ -44,13 +54,7 @@ TEST_F(StageEndTest, AStageWithoutAPointGoalEndsInTheTurnItsGoalIsMetAndPaysForC
     lv.star1 = 100;
     lv.star2 = 300;
     lv.star3 = 1000;
-    StartStage(
-        ". . .\n"
-        ". G .\n",
-        lv);
-    NoAdverts();
-    BeginPlay();
-    Click(1, 0);
+    FindTheOnlyGem(lv);
     std::vector<StageState> states = StatesUntil(StageState::CheckedCellOpen);
     ASSERT_EQ(states.back(), StageState::CheckedCellOpen);
     EXPECT_EQ(states[states.size() - 2], StageState::StageClearCheck);
@@ -86,13 +90,7 @@ TEST_F(StageEndTest, APointGoalKeepsTheStageGoingAfterItsGoalsAreMetUntilTheClic
     lv.gem = 1;
     lv.point = 50;
     lv.clicks = 2;
-    StartStage(
-        ". . .\n"
-        ". G .\n",
-        lv);
-    NoAdverts();
-    BeginPlay();
-    Click(1, 0);
+    FindTheOnlyGem(lv);
     ASSERT_TRUE(RunUntilInput());
     EXPECT_TRUE(Info().CheckCompleteClearCondition());
     EXPECT_EQ(Board().playState(), MainBoard::PlayState::Playing);
@@ -181,13 +179,7 @@ TEST_F(StageEndTest, GivingUpIsAFailureWithNoStarsWhateverWasFound) {
     lv.point = 50;
     lv.clicks = 5;
     lv.star1 = 10;
-    StartStage(
-        ". . .\n"
-        ". G .\n",
-        lv);
-    NoAdverts();
-    BeginPlay();
-    Click(1, 0);
+    FindTheOnlyGem(lv);
     ASSERT_TRUE(RunUntilInput());
     ASSERT_TRUE(Info().CheckCompleteClearCondition());
     Canvas().OnBackButtonPress();
