@@ -1,6 +1,7 @@
 #include "board/CellHolder.h"
 
 #include "engine/core/GameObject.h"
+#include "stage/MonsterBlocker.h"
 
 void CellHolder::SetCellObj(engine::GameObject* obj) {
     cellPref_ = obj;
@@ -8,6 +9,7 @@ void CellHolder::SetCellObj(engine::GameObject* obj) {
 }
 
 void CellHolder::SetBlocker(MonsterBlocker* blocker) {
-    // The monster keeps its own slot once monsters walk the board; the slot only records it.
     blocker_ = blocker;
+    if (blocker)
+        blocker->SetCellHolder(this);
 }

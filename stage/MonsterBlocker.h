@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 class BlockerManager;
+class CellHolder;
 
 class MonsterBlocker : public engine::Component {
 public:
@@ -12,6 +13,9 @@ public:
     int Life() const { return life_; }
     BlockerManager* blockerManager() const { return blockerManager_; }
     void SetBlockerManager(BlockerManager* bm) { blockerManager_ = bm; }
+    // The slot it stands on; set when a slot takes it.
+    CellHolder* cellHolder() const { return cellHolder_; }
+    void SetCellHolder(CellHolder* holder) { cellHolder_ = holder; }
 
     // Plays "Die" once the lives are gone, "Damaged" otherwise.
     void GetDamage(int dmg);
@@ -21,4 +25,5 @@ public:
 private:
     int life_ = 1;
     BlockerManager* blockerManager_ = nullptr;
+    CellHolder* cellHolder_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "scenes/StageSceneBuilder.h"
+#include "stage/MonsterBlocker.h"
 #include "tests/board/BoardFixture.h"
 #include "util/TextFormat.h"
 
@@ -172,6 +173,21 @@ TEST_F(GridTest, NeighboursCountByTypeWhetherOpenOrFallingAndEmptySlotsCountNoth
               "# .\n"
               "# #\n"
               "# 1\n");
+}
+
+TEST_F(GridTest, AMonsterPutOnASlotStandsThereAndTakingItOffLeavesItAlone) {
+    StartStage(Dots(3, 2));
+    auto* monster = engine::GameObject::Create("Monster")->AddComponent<MonsterBlocker>();
+    CellHolder* slot = Board().Holder(2, 1);
+    slot->SetBlocker(monster);
+    EXPECT_EQ(slot->blocker(), monster);
+    EXPECT_EQ(monster->cellHolder(), slot);
+    EXPECT_TRUE(Board().IsExistBlocker(2, 1));
+    EXPECT_FALSE(Board().IsExistBlocker(1, 1));
+    slot->SetBlocker(nullptr);
+    EXPECT_EQ(slot->blocker(), nullptr);
+    EXPECT_EQ(monster->cellHolder(), slot);  // clearing the slot touches nothing else
+    EXPECT_FALSE(Board().IsExistBlocker(2, 1));
 }
 
 TEST_F(GridTest, CandidateCellsAreClosedUnmarkedAndEmptyFromTheTopRowDown) {
