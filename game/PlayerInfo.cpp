@@ -7,6 +7,7 @@
 #include "game/SaveJson.h"
 #include "services/api/CloudSync.h"
 #include "util/LogWrapper.h"
+#include "util/UtilityFunctions.h"
 
 PlayerInfo::PlayerInfo() { BindManagers(); }
 
@@ -44,7 +45,7 @@ void PlayerInfo::SetLevel(int level) {
 }
 
 int PlayerInfo::AddGold(int g) {
-    gold_ += g;
+    gold_ = UtilityFunctions::AddClamped(gold_, g);
     LoadSave::SaveToICloud(KeyString::IC::PL::Gold, std::int64_t{gold_});
     SaveToLocalFile();
     return gold_;

@@ -7,14 +7,15 @@
 #include "game/LoadSave.h"
 #include "game/SaveJson.h"
 #include "services/api/GameCenter.h"
+#include "util/UtilityFunctions.h"
 
 using larkspur::fennel::api::GameCenter;
 
 void QuestManager::AccumulateData::AccumulateValuesByStageResult(const StageResultInfo& sri) {
-    score_ += sri.score_;
-    findGem_ += sri.findGem_;
-    findMine_ += sri.findMine_;
-    explodeMine_ += sri.explodeMine_;
+    score_ = UtilityFunctions::AddClamped(score_, sri.score_);
+    findGem_ = UtilityFunctions::AddClamped(findGem_, sri.findGem_);
+    findMine_ = UtilityFunctions::AddClamped(findMine_, sri.findMine_);
+    explodeMine_ = UtilityFunctions::AddClamped(explodeMine_, sri.explodeMine_);
 }
 
 void QuestManager::AccumulateData::Clear() { *this = AccumulateData{}; }

@@ -1,4 +1,5 @@
-// Number helpers the screens share: thousands separators and the integer base-2 logarithm.
+// Number helpers the game shares: thousands separators, the integer base-2 logarithm, and a sum
+// that stops at the int limits.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,4 +11,8 @@ public:
 
     // How often value halves (integer division) while above 1: floor(log2) from 1 up, 0 below.
     static int GetLogTwo(std::int64_t value);
+
+    // a + b, held at INT_MIN / INT_MAX: counts that grow without bound (gold, quest totals) may come
+    // from an edited or cloud-supplied save, and must not overflow.
+    static int AddClamped(int a, int b);
 };

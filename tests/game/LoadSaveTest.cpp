@@ -215,4 +215,11 @@ TEST_F(LoadSaveTest, ABusyControllerRefusesTheFullSave) {
     EXPECT_TRUE(store_->Commits().empty());
 }
 
+TEST_F(LoadSaveTest, GoldFromAnEditedSaveStopsAtTheLimitInsteadOfOverflowing) {
+    Seed({{"saveddate", "x"}, {"player", R"({"level":3,"gold":2147483600})"}});
+    StartUp();
+    EXPECT_EQ(gm_->Player().AddGold(100), 2147483647);
+    EXPECT_NE(Stored("player").value_or("").find("\"gold\":2147483647"), std::string::npos);
+}
+
 }  // namespace

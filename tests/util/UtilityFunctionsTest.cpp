@@ -46,4 +46,19 @@ TEST(UtilityFunctionsTest, LogTwo) {
     }
 }
 
+TEST(UtilityFunctionsTest, AddClampedStopsAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, expected;
+    };
+    const std::vector<Case> cases = {
+        {5, -7, -2}, {kMax - 10, 100, kMax}, {kMax, kMax, kMax}, {kMin + 1, -5, kMin}, {kMax, kMin, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
+        EXPECT_EQ(UtilityFunctions::AddClamped(c.a, c.b), c.expected);
+    }
+}
+
 }  // namespace
