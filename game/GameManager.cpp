@@ -260,9 +260,15 @@ Json StageGroupList(const std::vector<StageSimpleInfo>& records, std::int64_t n)
     return list;
 }
 
-std::string CloudText(const std::string& key) {
+// The JSON text the key/value cloud holds under key, parsed as an array or an object; none when the
+// key is empty or the text has the wrong shape (that one logged).
+enum class CloudShape { Array, Object };
+std::optional<Json> CloudJson(const std::string& key, CloudShape shape) {
     CloudSync* cloud = CloudSync::Instance();
-    return cloud ? cloud->GetString(key).value_or("") : std::string();
+    const std::string text = cloud ? cloud->GetString(key).value_or("") : std::string();
+    if (text.empty())
+        return std::nullopt;
+    return shape == CloudShape::Array ? SaveJson::ParseArray(text, key) : SaveJson::ParseObject(text, key);
 }
 
 std::string StageGroupKey(int n) { return std::string(KeyString::LS::StageList) + std::to_string(n); }
@@ -338,10 +344,7 @@ void GameManager::SavePlayerAndItems() {
 }
 
 void GameManager::ReadStageListFromICloudData(const std::string& key) {
-    const std::string text = CloudText(key);
-    if (text.empty())
-        return;
-    const std::optional<Json> list = SaveJson::ParseArray(text, key);
+    const std::optional<Json> list = CloudJson(key, CloudShape::Array);
     if (!list)
         return;
     LoadStageUnit(&*list);
@@ -360,10 +363,7 @@ void GameManager::ReadStageListFromICloudData(const std::string& key) {
 }
 
 void GameManager::ReadItemListFromICloudData(const std::string& key) {
-    const std::string text = CloudText(key);
-    if (text.empty())
-        return;
-    const std::optional<Json> list = SaveJson::ParseArray(text, key);
+    const std::optional<Json> list = CloudJson(key, CloudShape::Array);
     if (!list)
         return;
     LoadItem(&*list);
@@ -372,10 +372,7 @@ void GameManager::ReadItemListFromICloudData(const std::string& key) {
 }
 
 void GameManager::ReadQuestFromICloudData(const std::string& key) {
-    const std::string text = CloudText(key);
-    if (text.empty())
-        return;
-    const std::optional<Json> dic = SaveJson::ParseObject(text, key);
+    const std::optional<Json> dic = CloudJson(key, CloudShape::Object);
     if (!dic)
         return;
     questMng_.FromDictionary(&*dic);
