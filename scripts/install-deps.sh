@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-mixer-dev       # window, input and sound
 )
 
 missing=()
