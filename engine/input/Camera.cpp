@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/CameraList.h"
 
 namespace engine {
@@ -49,7 +50,11 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::Awake() { Engine::Current()->Service<CameraList>().cameras.push_back(this); }
+void Camera::Awake() {
+    pixelWidth = Screen::width();
+    pixelHeight = Screen::height();
+    Engine::Current()->Service<CameraList>().cameras.push_back(this);
+}
 
 void Camera::OnDestroy() { std::erase(Engine::Current()->Service<CameraList>().cameras, this); }
 

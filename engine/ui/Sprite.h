@@ -8,6 +8,7 @@ struct Sprite {
     std::string name;
     int width = 128;
     int height = 128;
+    int border[4] = {0, 0, 0, 0};  // left, bottom, right, top, pixels, for sliced drawing
 };
 
 }  // namespace engine

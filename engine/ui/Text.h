@@ -1,4 +1,6 @@
 // A line or block of text on a canvas. Texts let the pointer through unless told otherwise.
+// The renderer breaks lines at "\n", wraps words at size.x, shrinks the font (down to half of
+// fontSize) while the block does not fit the rect, and centres the block vertically.
 #pragma once
 #include <string>
 
@@ -9,6 +11,8 @@ namespace engine {
 
 class Text : public UiElement {
 public:
+    enum class Alignment : int { Left, Center, Right };
+
     Text() { raycastTarget = false; }
 
     const std::string& text() const { return text_; }
@@ -17,7 +21,9 @@ public:
     void SetColor(Color color) { color_ = color; }
     void SetAlpha(float a) { color_.a = a; }
 
-    int fontSize = 32;
+    int fontSize = 32;  // canvas units
+    Alignment alignment = Alignment::Center;
+    bool bold = false;
 
 private:
     std::string text_;

@@ -1,0 +1,23 @@
+// Learns the sprites' real sizes from the asset pack's pictures, without drawing anything: each
+// <name>.svg in a folder gives the sprite <name> its root element's width, height and optional
+// data-border="left bottom right top" (pixels).
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+class SpriteCatalog {
+public:
+    // Registers every readable *.svg of the folder in the SpriteLibrary; returns how many. A file
+    // that cannot be read or has no usable size gives one error line and is skipped.
+    static int LoadFolder(const std::filesystem::path& spritesDir);
+    // The sprite described by one SVG text (its name left empty); nothing with why set when the root
+    // element has no usable size.
+    static std::optional<Sprite> Parse(std::string_view svg, std::string& why);
+};
+
+}  // namespace engine
