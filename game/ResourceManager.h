@@ -3,6 +3,7 @@
 #pragma once
 #include <string_view>
 
+#include "tables/GameTypes.h"
 #include "util/SingletonComponent.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ struct Sprite;
 }
 class CellSpriteManager;
 class EffectManager;
+class IconImageManager;
 
 class ResourceManager : public SingletonComponent<ResourceManager> {
 public:
@@ -19,4 +21,8 @@ public:
     CellSpriteManager* cellSpriteManager = nullptr;
     EffectManager* effectManager_ = nullptr;
     const engine::Sprite* sprResourceError = nullptr;  // shown when a lookup fails
+    IconImageManager* iconManager = nullptr;
+
+    // The goods icon of (gt, id); sprResourceError when there is none.
+    const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
 };

@@ -3,6 +3,7 @@
 #include "board/CellSpriteManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/IconImageManager.h"
 #include "game/ResourceManager.h"
 #include "scenes/SpriteNames.h"
 #include "stage/EffectManager.h"
@@ -41,6 +42,11 @@ void FillEffects(EffectManager& e) {
     e.SetClickCountAddList(All(SpriteNames::ClickLosses()));
 }
 
+void FillIcons(IconImageManager& i) {
+    i.SetIconLists(All(SpriteNames::DropItemIcons()), All(SpriteNames::DropMoneyIcons()),
+                   All(SpriteNames::DropUtilityIcons()));
+}
+
 }  // namespace
 
 void ResourceHolders::Ensure() {
@@ -58,5 +64,10 @@ void ResourceHolders::Ensure() {
         auto* effects = rm->gameObject().AddComponent<EffectManager>();
         FillEffects(*effects);
         rm->effectManager_ = effects;
+    }
+    if (!rm->iconManager) {
+        auto* icons = rm->gameObject().AddComponent<IconImageManager>();
+        FillIcons(*icons);
+        rm->iconManager = icons;
     }
 }

@@ -1,0 +1,22 @@
+#include "game/IconImageManager.h"
+
+void IconImageManager::SetIconLists(SpriteList items, SpriteList money, SpriteList utilities) {
+    itemIconSpriteList_ = std::move(items);
+    moneyIconSpriteList_ = std::move(money);
+    utilityIconSpriteList_ = std::move(utilities);
+    BuildDictionaries();
+}
+
+void IconImageManager::BuildDictionaries() {
+    iconListDic_.clear();
+    iconListDic_[GoodsType::GT_Item] = &itemIconSpriteList_;
+    iconListDic_[GoodsType::GT_Money] = &moneyIconSpriteList_;
+    iconListDic_[GoodsType::GT_Utility] = &utilityIconSpriteList_;
+}
+
+const engine::Sprite* IconImageManager::GetIconSprite(GoodsType gt, int id) const {
+    auto it = iconListDic_.find(gt);
+    if (it == iconListDic_.end() || id < 0 || static_cast<std::size_t>(id) >= it->second->size())
+        return nullptr;
+    return (*it->second)[static_cast<std::size_t>(id)];
+}

@@ -1,0 +1,35 @@
+// The goods icons (items, money, utilities) by goods type and id, for reward icons and prices.
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "tables/GameTypes.h"
+
+namespace engine {
+struct Sprite;
+}
+
+class IconImageManager : public engine::Component {
+public:
+    using SpriteList = std::vector<const engine::Sprite*>;
+
+    SpriteList itemIconSpriteList_;     // by ItemID value, 6 entries
+    SpriteList moneyIconSpriteList_;    // by MoneyID value
+    SpriteList utilityIconSpriteList_;  // by UtilityID value, 4 entries
+
+    // Sets the three lists and builds the lookup at once, so a holder filled before its first
+    // frame already answers.
+    void SetIconLists(SpriteList items, SpriteList money, SpriteList utilities);
+
+    // Entry `id` of the icons of `gt`; null when the type has no icons or `id` is out of range.
+    const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
+
+protected:
+    void Start() override { BuildDictionaries(); }
+
+private:
+    void BuildDictionaries();
+
+    std::map<GoodsType, const SpriteList*> iconListDic_;
+};
