@@ -10,6 +10,8 @@ packages=(
   libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev       # window, input and sound
+  libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
+  fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
 )
 
 missing=()
