@@ -60,11 +60,8 @@ void AudioMixer::BindGroup(const std::string& group, const std::string& param) {
     MixerState* s = State();
     if (!s)
         return;
-    for (auto& [name, bound] : s->groups)
-        if (name == group) {
-            bound = param;
-            return;
-        }
+    // Binding replaces every parameter the group followed.
+    std::erase_if(s->groups, [&](const auto& g) { return g.first == group; });
     s->groups.emplace_back(group, param);
 }
 

@@ -18,7 +18,10 @@ public:
     static void Expose(const std::string& param, float dB = 0);
     // The group's sounds follow that parameter (and the master volume).
     static void BindGroup(const std::string& group, const std::string& param);
-    // Linear gain of a group: master × its parameter, each 10^(dB / 20), 0 at -80 dB or below.
+    // The group's sounds follow that parameter as well as the one it is bound to, as when a second
+    // mixer's group feeds into this one (the services' music also obeys the game's music setting).
+    static void AddGroupParameter(const std::string& group, const std::string& param);
+    // Linear gain of a group: master × its parameters, each 10^(dB / 20), 0 at -80 dB or below.
     static float GroupGain(std::string_view group);
     static float DecibelToGain(float dB);
 };
