@@ -76,6 +76,34 @@ public:
     static constexpr std::string_view kWindowPanel = "window_panel";
     static constexpr std::string_view kWindowDim = "window_dim";
 
+    // The stage map.
+    static constexpr std::string_view kMapBackground = "map_background";
+    static constexpr std::string_view kMapPath = "map_path";
+    // Shortcut bases by StageShortcut::IsClear (0 not cleared, 1 cleared).
+    static constexpr std::string_view kShortcutBase[2] = {"shortcut_base_0", "shortcut_base_1"};
+    static constexpr std::string_view kShortcutCurrent = "shortcut_current";
+    static constexpr std::string_view kShortcutLock = "shortcut_lock";
+    static constexpr std::string_view kStars[4] = {"stars_0", "stars_1", "stars_2", "stars_3"};
+    static constexpr std::string_view kSmallStarOn = "small_star_on";
+    static constexpr std::string_view kSmallStarOff = "small_star_off";
+    // By StageMapImageManager::ArrowDirection: up, right, left.
+    static constexpr std::string_view kArrows[3] = {"arrow_up", "arrow_right", "arrow_left"};
+    static constexpr std::string_view kButtonRound = "button_round";
+    static constexpr std::string_view kIconGold = "icon_gold";
+    static constexpr std::string_view kIconCurrentStage = "icon_current_stage";
+
+    // The brief and tip windows and the fades.
+    static constexpr std::string_view kBriefPanel = "brief_panel";
+    // The brief's conditions: points, gems, mines, clicks.
+    static constexpr std::string_view kConditions[4] = {"condition_point", "condition_gem", "condition_mine",
+                                                        "condition_click"};
+    static constexpr std::string_view kButtonStart = "button_start";
+    static constexpr std::string_view kTipPanel = "tip_panel";
+    // The tip pictures the briefing table names.
+    static constexpr std::string_view kTips[6] = {"tip_mine", "tip_endless", "tip_score", "tip_monster",
+                                                  "tip_monster_move", "tip_monster_armour"};
+    static constexpr std::string_view kFadeBlack = "fade_black";
+
     // Every name above, each once, in this order.
     static std::vector<std::string> All();
 };
