@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasList.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiElement.h"
 
 namespace engine {
@@ -47,6 +48,15 @@ void Send(GameObject* target, Call call) {
         call(*h);
 }
 
+// A live mask on the object whose element does not hold the point: its descendants are clipped away.
+bool MaskedOut(const GameObject& g, Vector2 canvasPos) {
+    const RectMask2D* mask = g.GetComponent<RectMask2D>();
+    if (!mask || !mask->isActiveAndEnabled())
+        return false;
+    const UiElement* rect = g.GetComponent<UiElement>();
+    return rect && !rect->Contains(canvasPos);
+}
+
 // The last element in drawing order under the point, walking active objects parents first.
 void HitElements(GameObject& g, Vector2 canvasPos, GameObject*& best) {
     if (!g.activeInHierarchy() || g.IsDestroying())
@@ -54,6 +64,8 @@ void HitElements(GameObject& g, Vector2 canvasPos, GameObject*& best) {
     for (UiElement* e : g.GetComponents<UiElement>())
         if (e->raycastTarget && e->isActiveAndEnabled() && e->Contains(canvasPos))
             best = &g;
+    if (MaskedOut(g, canvasPos))
+        return;
     for (int i = 0; i < g.childCount(); ++i)
         HitElements(*g.GetChild(i), canvasPos, best);
 }
@@ -74,6 +86,7 @@ void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, sc
 void EventSystem::PointerUp(Vector2 screen) { queue_.push_back({Kind::Up, screen}); }
 void EventSystem::KeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 void EventSystem::KeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+void EventSystem::Scroll(Vector2 screen, float notches) { queue_.push_back({Kind::Scroll, screen, Key::Escape, notches}); }
 
 namespace {
 bool KeyIndexOk(Key key) { return static_cast<int>(key) >= 0 && key < Key::Count; }
@@ -125,7 +138,8 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
 }
 
 PointerEventData EventSystem::MakeData(Vector2 screen) const {
-    return {screen, Camera::MainScreenToWorld(screen), Canvas::ScreenToCanvasPoint(screen), pressed_.Get()};
+    return {screen, Camera::MainScreenToWorld(screen), Canvas::ScreenToCanvasPoint(screen), pressed_.Get(),
+            pressCanvas_};
 }
 
 void EventSystem::MoveTo(GameObject* target, const PointerEventData& data) {
@@ -137,6 +151,52 @@ void EventSystem::MoveTo(GameObject* target, const PointerEventData& data) {
     Send(target, [&](PointerHandler& h) { h.OnPointerEnter(data); });
 }
 
+void EventSystem::OfferDrag(const PointerEventData& data) {
+    dragOffered_ = true;
+    GameObject* pressed = pressed_.Get();
+    for (GameObject* g = pressed; g; g = g->parent())
+        for (PointerHandler* h : HandlersOn(*g)) {
+            if (!h->OnBeginDrag(data))
+                continue;
+            dragger_ = dynamic_cast<Component*>(h);
+            dragging_ = true;
+            // The press is the dragger's now: the object under it lets go.
+            if (g != pressed) {
+                pressed_.Reset();
+                Send(pressed, [&](PointerHandler& p) { p.OnPointerUp(MakeData(data.screenPosition)); });
+            }
+            return;
+        }
+}
+
+void EventSystem::Drag(const PointerEventData& data) {
+    if (!dragOffered_) {
+        const Vector2 d = data.canvasPosition - pressCanvas_;
+        if (d.x * d.x + d.y * d.y <= kDragThreshold * kDragThreshold)
+            return;
+        OfferDrag(data);
+    }
+    if (!dragging_)
+        return;
+    Component* c = dragger_.Get();
+    if (auto* h = dynamic_cast<PointerHandler*>(c); h && !c->gameObject().IsDestroying())
+        h->OnDrag(data);
+}
+
+void EventSystem::EndDrag(const PointerEventData& data) {
+    dragging_ = false;
+    Component* c = std::exchange(dragger_, {}).Get();
+    if (auto* h = dynamic_cast<PointerHandler*>(c); h && !c->gameObject().IsDestroying())
+        h->OnEndDrag(data);
+}
+
+void EventSystem::OfferScroll(GameObject* hit, const PointerEventData& data, float notches) {
+    for (GameObject* g = hit; g; g = g->parent())
+        for (PointerHandler* h : HandlersOn(*g))
+            if (h->OnScroll(data, notches))
+                return;
+}
+
 void EventSystem::Dispatch(const Event& e) {
     if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
         if (!KeyIndexOk(e.key))
@@ -144,6 +204,10 @@ void EventSystem::Dispatch(const Event& e) {
         const int k = static_cast<int>(e.key);
         keyHeld_[k] = e.kind == Kind::KeyDown;
         (e.kind == Kind::KeyDown ? keyDown_ : keyUp_)[k] = true;
+        return;
+    }
+    if (e.kind == Kind::Scroll) {
+        OfferScroll(Raycast(e.screen).object, MakeData(e.screen), e.notches);
         return;
     }
 
@@ -158,8 +222,17 @@ void EventSystem::Dispatch(const Event& e) {
     case Kind::Down:
         pressing_ = true;
         pressFrame_ = Time::frameCount();
+        if (dragging_)
+            EndDrag(data);  // a second finger: the drag of the first one ends here
         pressed_ = target;
+        pressCanvas_ = data.canvasPosition;
+        dragOffered_ = false;
+        // Made again: the down's data carries the press just recorded.
         Send(target, [&](PointerHandler& h) { h.OnPointerDown(MakeData(e.screen)); });
+        break;
+    case Kind::Move:
+        if (pressing_)
+            Drag(MakeData(e.screen));
         break;
     case Kind::Up: {
         if (!pressing_)
@@ -167,9 +240,12 @@ void EventSystem::Dispatch(const Event& e) {
         pressing_ = false;
         GameObject* was = pressed_.Get();
         Send(was, [&](PointerHandler& h) { h.OnPointerUp(data); });
-        // The up handlers may have destroyed it; Send then skips it.
-        if (was && was == target)
+        if (dragging_) {
+            EndDrag(data);
+        } else if (was && was == target) {
+            // The up handlers may have destroyed it; Send then skips it.
             Send(was, [&](PointerHandler& h) { h.OnPointerClick(data); });
+        }
         pressed_.Reset();
         break;
     }

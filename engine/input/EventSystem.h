@@ -12,6 +12,14 @@
 //   up     to the object pressed, wherever the pointer is; then click when it is over that object
 //   enter / exit   as the pointer moves from one target to another
 //   held   once per frame, from the frame after the press while it lasts, to the object pressed
+//   drag   a press that moves more than kDragThreshold canvas units from where it went down offers
+//          OnBeginDrag to the pressed object's handlers, then up its parents, once per press; the
+//          first that takes it gets OnDrag per move and OnEndDrag on release, and the release is no
+//          click. When a parent takes it, the pressed object gets its up at once (no held after).
+//          Nobody takes it: the press goes on as if it had not moved.
+//   scroll the wheel, offered from the object under the pointer up its parents until one takes it
+//
+// Elements under a RectMask2D are hit only inside the rect of the mask's element.
 #pragma once
 #include <array>
 #include <vector>
@@ -24,6 +32,7 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -42,6 +51,11 @@ public:
     void PointerUp(Vector2 screen);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // The wheel at that point, in notches (positive away from the player).
+    void Scroll(Vector2 screen, float notches);
+
+    // Canvas units a press moves before it becomes a drag.
+    static constexpr float kDragThreshold = 12;
 
     // Keys pressed / released in this frame's events; held now.
     bool GetKeyDown(Key key) const;
@@ -51,6 +65,8 @@ public:
     // The pointer is over an interface element (as of the last event delivered).
     bool IsPointerOverUI() const { return overUi_; }
     bool IsPointerDown() const { return pressing_; }
+    // A handler took the current press as a drag.
+    bool IsDragging() const { return pressing_ && dragging_; }
     Vector2 pointerPosition() const { return pointer_; }
     // The object under the pointer (the handlers' object), and the one pressed; null for none.
     GameObject* hovered() const { return hovered_.Get(); }
@@ -71,14 +87,19 @@ public:
     void Deliver();
 
 private:
-    enum class Kind : int { Down, Move, Up, KeyDown, KeyUp };
+    enum class Kind : int { Down, Move, Up, KeyDown, KeyUp, Scroll };
     struct Event {
         Kind kind;
         Vector2 screen;
         Key key = Key::Escape;
+        float notches = 0;
     };
 
     void Dispatch(const Event& e);
+    void Drag(const PointerEventData& data);
+    void OfferDrag(const PointerEventData& data);
+    void EndDrag(const PointerEventData& data);
+    void OfferScroll(GameObject* hit, const PointerEventData& data, float notches);
     void MoveTo(GameObject* target, const PointerEventData& data);
     PointerEventData MakeData(Vector2 screen) const;
 
@@ -94,6 +115,10 @@ private:
     int deliveredFrame_ = -1;  // the frame whose keys and held were done
     WeakRef<GameObject> hovered_;  // handlers' object under the pointer
     WeakRef<GameObject> pressed_;  // handlers' object the press went down on
+    Vector2 pressCanvas_;          // where the press went down, canvas units
+    bool dragOffered_ = false;     // this press was offered as a drag already
+    bool dragging_ = false;        // and dragger_ took it
+    WeakRef<Component> dragger_;
 };
 
 }  // namespace engine
