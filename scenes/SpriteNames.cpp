@@ -101,5 +101,8 @@ std::vector<std::string> SpriteNames::All() {
                                kButtonStart, kTipPanel, kTips[0], kTips[1], kTips[2], kTips[3], kTips[4], kTips[5],
                                kFadeBlack})
         add(n);
+    for (std::string_view n : {kResultSuccess, kResultFailure, kResultPanel, kIconInfo, kButtonReplay, kButtonNext,
+                               kButtonMap, kLoadingLogo})
+        add(n);
     return all;
 }

@@ -104,6 +104,16 @@ public:
                                                   "tip_monster_move", "tip_monster_armour"};
     static constexpr std::string_view kFadeBlack = "fade_black";
 
+    // The result screen and the loading screen.
+    static constexpr std::string_view kResultSuccess = "result_success";
+    static constexpr std::string_view kResultFailure = "result_failure";
+    static constexpr std::string_view kResultPanel = "result_panel";
+    static constexpr std::string_view kIconInfo = "icon_info";
+    static constexpr std::string_view kButtonReplay = "button_replay";
+    static constexpr std::string_view kButtonNext = "button_next";
+    static constexpr std::string_view kButtonMap = "button_map";
+    static constexpr std::string_view kLoadingLogo = "loading_logo";
+
     // Every name above, each once, in this order.
     static std::vector<std::string> All();
 };
