@@ -43,6 +43,7 @@ fs::path UserFolder(const char* xdgVariable, const char* homeRelative) {
 struct State {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::optional<SystemLanguage> language;
+    std::optional<bool> development;
     fs::path persistent = UserFolder("XDG_DATA_HOME", ".local/share") / "profile";
     fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
 };
@@ -77,7 +78,11 @@ SystemLanguage FromLocale(std::string_view locale) {
 RuntimePlatform Application::Platform() { return S().platform; }
 void Application::SetPlatform(RuntimePlatform p) { S().platform = p; }
 
+void Application::SetDevelopmentBuild(std::optional<bool> development) { S().development = development; }
+
 bool Application::IsDevelopmentBuild() {
+    if (S().development)
+        return *S().development;
 #ifdef NDEBUG
     return false;
 #else

@@ -1,6 +1,7 @@
 // What the game may ask of the platform it runs on: which one, its language, its folders, URLs, quit.
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform p);
     static bool IsDevelopmentBuild();
+    // Tests answer both ways; nullopt goes back to how the program was built.
+    static void SetDevelopmentBuild(std::optional<bool> development);
 
     // The device language; on a desktop it is read from LC_ALL, LC_MESSAGES or LANG ("ko_KR.UTF-8").
     static SystemLanguage SystemLanguageOfDevice();
