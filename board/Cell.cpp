@@ -18,6 +18,7 @@
 #include "stage/EffectBase.h"
 #include "stage/GameStageCanvas.h"
 #include "util/LogWrapper.h"
+#include "util/SoundManager.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ bool Cell::FlagCheck(ItemID id) {
         itemSprite_->SetSprite(nullptr);
         itemSprite_->gameObject().SetActive(false);
     }
+    if (const ResourceManager* rm = ResourceManager::Instance(); rm && rm->soundManager_)
+        rm->soundManager_->PlayFlagCheck();
     return true;
 }
 

@@ -11,6 +11,7 @@ struct Sprite;
 }
 class CellSpriteManager;
 class EffectManager;
+class SoundManager;
 class IconImageManager;
 
 class ResourceManager : public SingletonComponent<ResourceManager> {
@@ -20,6 +21,7 @@ public:
     // Set by the scene that builds the holders; null until then.
     CellSpriteManager* cellSpriteManager = nullptr;
     EffectManager* effectManager_ = nullptr;
+    SoundManager* soundManager_ = nullptr;
     const engine::Sprite* sprResourceError = nullptr;  // shown when a lookup fails
     IconImageManager* iconManager = nullptr;
 

@@ -5,8 +5,10 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/IconImageManager.h"
 #include "game/ResourceManager.h"
+#include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "stage/EffectManager.h"
+#include "util/SoundManager.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ void FillIcons(IconImageManager& i) {
                    All(SpriteNames::DropUtilityIcons()));
 }
 
+SoundManager::Clips GameSounds() {
+    SoundManager::Clips clips;
+    clips.buttonClick = &SoundClips::ButtonClick();
+    clips.gemFound = &SoundClips::GemFound();
+    clips.bombExplode = &SoundClips::BombExplode();
+    clips.flagCheck = &SoundClips::FlagCheck();
+    clips.itemUse = &SoundClips::ItemUse();
+    for (const engine::AudioClip& c : SoundClips::CellOpen())
+        clips.cellOpen.push_back(&c);
+    return clips;
+}
+
 }  // namespace
 
 void ResourceHolders::Ensure() {
@@ -64,6 +78,11 @@ void ResourceHolders::Ensure() {
         auto* effects = rm->gameObject().AddComponent<EffectManager>();
         FillEffects(*effects);
         rm->effectManager_ = effects;
+    }
+    if (!rm->soundManager_) {
+        auto* sounds = rm->gameObject().AddComponent<SoundManager>();
+        sounds->Setup(GameSounds());
+        rm->soundManager_ = sounds;
     }
     if (!rm->iconManager) {
         auto* icons = rm->gameObject().AddComponent<IconImageManager>();

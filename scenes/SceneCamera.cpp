@@ -1,14 +1,22 @@
 #include "scenes/SceneCamera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
+#include "util/OrthoCameraScaler.h"
 
 engine::Camera* SceneCamera::Create() {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->transform().SetLocalPosition({0, 0, kZ});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->orthographicSize = kOrthographicSize;
-    camera->pixelWidth = kPixelWidth;
-    camera->pixelHeight = kPixelHeight;
+    // The drawing area now; Screen::SetSize keeps it current afterwards.
+    camera->pixelWidth = engine::Screen::width();
+    camera->pixelHeight = engine::Screen::height();
+    // 5 rather than the scaler's 6.4: 128 px per world unit at 1280 px, which the boards are drawn for.
+    auto* scaler = go->AddComponent<OrthoCameraScaler>();
+    scaler->referenceSize = kOrthographicSize;
+    scaler->camera = camera;
+    scaler->Apply();
     return camera;
 }

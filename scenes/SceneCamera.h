@@ -1,4 +1,5 @@
-// The camera every scene starts with: orthographic, half a height of 5 world units, 720 x 1280 px.
+// The camera every scene starts with: orthographic, half a height of 5 world units at 720 x 1280 px;
+// its OrthoCameraScaler shows more world above and below on narrower screens.
 #pragma once
 
 namespace engine {
@@ -9,11 +10,9 @@ class GameObject;
 class SceneCamera {
 public:
     static constexpr float kOrthographicSize = 5;
-    static constexpr int kPixelWidth = 720;
-    static constexpr int kPixelHeight = 1280;
     // In front of everything the scene draws (effects sit at z = -2).
     static constexpr float kZ = -10;
 
-    // A root object "Main Camera" with the camera.
+    // A root object "Main Camera" with the camera and its scaler.
     static engine::Camera* Create();
 };

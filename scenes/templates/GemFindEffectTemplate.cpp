@@ -5,10 +5,12 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AnimationEffect.h"
+#include "util/SfxPlay.h"
 
 const engine::Template& GemFindEffectTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
         root.AddComponent<AnimationEffect>();
+        root.AddComponent<SfxPlay>()->sfxType_ = SoundManager::SfxType::GemFound;
         EffectClip::PlayOnWake(root, EffectClip::Ending(kName, kLength));
         engine::AnimationClip looks = EffectClip::Looks(kName, kLength);
         EffectClip::Pop(looks, 0.6f, 1.4f);

@@ -5,10 +5,12 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AnimationEffect.h"
+#include "util/SfxPlay.h"
 
 const engine::Template& MineBoomEffectTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
         root.AddComponent<AnimationEffect>();
+        root.AddComponent<SfxPlay>()->sfxType_ = SoundManager::SfxType::BombExplode;
         EffectClip::PlayOnWake(root, EffectClip::Ending(kName, kLength));
         engine::AnimationClip looks = EffectClip::Looks(kName, kLength);
         EffectClip::Grow(looks, 0.8f, 1.8f);

@@ -6,10 +6,12 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AniWithParticleEffect.h"
+#include "util/SfxPlay.h"
 
 const engine::Template& SwitchEffectTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
         auto* fx = root.AddComponent<AniWithParticleEffect>();
+        root.AddComponent<SfxPlay>()->sfxType_ = SoundManager::SfxType::ItemUse;
         // The particles, not the clip, end this effect: no "DestroySelf".
         engine::AnimationClip events = EffectClip::Looks(kName, kCheckEndAt);
         events.events.push_back({kParticleAt, "PlayParticle", 0});
