@@ -104,5 +104,6 @@ std::vector<std::string> SpriteNames::All() {
     for (std::string_view n : {kResultSuccess, kResultFailure, kResultPanel, kIconInfo, kButtonReplay, kButtonNext,
                                kButtonMap, kLoadingLogo})
         add(n);
+    add(kQuitPanel);
     return all;
 }

@@ -114,6 +114,9 @@ public:
     static constexpr std::string_view kButtonMap = "button_map";
     static constexpr std::string_view kLoadingLogo = "loading_logo";
 
+    // The quit window.
+    static constexpr std::string_view kQuitPanel = "quit_panel";
+
     // Every name above, each once, in this order.
     static std::vector<std::string> All();
 };
