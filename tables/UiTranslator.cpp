@@ -1,5 +1,6 @@
 #include "tables/UiTranslator.h"
 
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 
 std::string UiTranslator::GetString(std::string_view keyString, int lc) {
@@ -10,4 +11,10 @@ std::string UiTranslator::GetString(std::string_view keyString, int lc) {
     if (text.empty())
         text = gm->TextMng().GetText(gm->settings.defaultLanguage_, keyString);
     return text.empty() ? std::string(keyString) : text;
+}
+
+void UiTranslator::Translate() {
+    auto* text = GetComponent<engine::Text>();
+    if (text && !keyString_.empty())
+        text->SetText(GetString(keyString_, 0));
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 
@@ -13,6 +14,13 @@ public:
 
     const std::string& KeyString() const { return keyString_; }
     void SetKeyString(std::string key) { keyString_ = std::move(key); }
+
+    // Puts the key's text into the Text on this object; nothing without one or without a key.
+    // Runs each time the component becomes active, and again when the player picks a language.
+    void Translate();
+
+protected:
+    void OnEnable() override { Translate(); }
 
 private:
     std::string keyString_;  // the text key, set in the scene
