@@ -1,0 +1,16 @@
+// Removes a particle effect's object once its particles, children included, have all died; checked
+// every 0.5 s from each activation.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class AutoDestroyParticle : public engine::Component {
+public:
+    static constexpr double kCheckInterval = 0.5;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Routine CheckIfAlive();
+};

@@ -1,0 +1,6 @@
+#include "util/PlatformObject.h"
+
+void PlatformObject::Awake() {
+    if (engine::Application::Platform() != platform)
+        gameObject().SetActive(false);
+}

@@ -1,0 +1,32 @@
+// An idle animation played again and again, with a random pause of delayTimeMin … delayTimeMax
+// seconds before each play. The clip reports its end with the event "OnAnimationEnd".
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
+
+class RepeatAnimation : public engine::Component {
+public:
+    std::string animationName;
+    float delayTimeMin = 5;
+    float delayTimeMax = 10;
+
+    // The clip's end: the next pause starts.
+    void OnAnimationEnd();
+    // The pause drawn last (seconds).
+    double LastDelay() const { return lastDelay_; }
+
+protected:
+    void Awake() override;
+    void Start() override { OnAnimationEnd(); }
+
+private:
+    engine::Routine WaitAndPlay(double delay);
+
+    engine::Random random_;
+    engine::RoutineHandle waiting_;
+    double lastDelay_ = 0;
+};
