@@ -86,19 +86,22 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& name) {
     if (auto it = chunks_.find(name); it != chunks_.end())
         return it->second;
     Mix_Chunk* chunk = nullptr;
-    std::string why = "no file";
+    bool found = false;
     for (const char* ext : {".ogg", ".wav"}) {
         const std::filesystem::path file = sounds_ / (name + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec))
             continue;
+        found = true;
         chunk = Mix_LoadWAV(file.string().c_str());
         if (chunk)
             break;
-        why = file.filename().string() + " does not load (" + Mix_GetError() + ")";
+        // Told even when the next kind of file plays: the broken one wants mending.
+        Debug::LogWarning("Sound \"" + name + "\": " + file.filename().string() + " does not load (" +
+                          Mix_GetError() + ")");
     }
-    if (!chunk)
-        Debug::LogWarning("Sound \"" + name + "\" plays nothing: " + why + " in " + sounds_.string());
+    if (!found)
+        Debug::LogWarning("Sound \"" + name + "\" plays nothing: no " + name + ".ogg or .wav in " + sounds_.string());
     chunks_.emplace(name, chunk);
     return chunk;
 }
