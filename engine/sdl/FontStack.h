@@ -1,0 +1,52 @@
+// The game's fonts in fall-back order, found by family name through fontconfig and opened with
+// SDL2_ttf at each pixel size asked for. A character is drawn with the first font that has it.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+namespace engine::sdl {
+
+class FontStack {
+public:
+    // Families that fontconfig does not know are left out, one error line each.
+    explicit FontStack(const std::vector<std::string>& families);
+    ~FontStack();
+    FontStack(const FontStack&) = delete;
+    FontStack& operator=(const FontStack&) = delete;
+
+    bool empty() const { return faces_.empty(); }
+    // The font files in use, in fall-back order (regular faces).
+    std::vector<std::string> Files() const;
+
+    // The fonts at that pixel size, in fall-back order; empty when none opens. Kept open until Trim.
+    const std::vector<TTF_Font*>& At(int pixelSize, bool bold, std::uint64_t frame);
+    // The index of the first font that has the character, or 0 when none has it.
+    static int FontFor(const std::vector<TTF_Font*>& fonts, char32_t codePoint);
+    // Closes the sizes not asked for since frame keepSince.
+    void Trim(std::uint64_t keepSince);
+
+private:
+    struct Face {
+        std::string regular;
+        std::string bold;       // the regular file when the family has no bold face
+        bool syntheticBold = false;
+    };
+    struct Sized {
+        std::vector<TTF_Font*> fonts;
+        std::uint64_t lastUsed = 0;
+    };
+
+    std::vector<Face> faces_;
+    std::map<std::pair<int, bool>, Sized> sized_;
+};
+
+// The next code point of UTF-8 text from pos (moved past it); a broken sequence reads as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+}  // namespace engine::sdl

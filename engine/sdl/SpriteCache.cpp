@@ -1,0 +1,113 @@
+#include "engine/sdl/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr float kStepsPerDoubling = 16;
+
+// The raster scale for a wanted scale: the next step of the ladder at or above it.
+float LadderScale(float wanted) {
+    if (!(wanted > 0))
+        return 0;
+    return std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
+}
+
+}  // namespace
+
+SpriteCache::~SpriteCache() { Trim(UINT64_MAX); }
+
+const std::string* SpriteCache::Document(const std::string& name) {
+    if (auto it = documents_.find(name); it != documents_.end())
+        return &it->second;
+    if (missing_.contains(name))
+        return nullptr;
+    // A name is only ever a file name inside the sprites folder.
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.starts_with(".")) {
+        missing_.insert(name);
+        Debug::LogError("Sprites: '" + name + "' is not a picture name");
+        return nullptr;
+    }
+    const std::filesystem::path file = dir_ / (name + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!in || text.str().empty()) {
+        missing_.insert(name);
+        Debug::LogError("Sprites: cannot read '" + file.string() + "'");
+        return nullptr;
+    }
+    return &documents_.emplace(name, text.str()).first->second;
+}
+
+const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
+    const Key key{name, w, h};
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Raster& raster = rasters_[key];
+    raster.lastUsed = frame;
+    const std::string* doc = Document(name);
+    if (!doc)
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(doc->data(), static_cast<int>(doc->size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
+    if (!surface) {
+        if (missing_.insert(name).second)
+            Debug::LogError("Sprites: cannot draw '" + name + "': " + IMG_GetError());
+        documents_.erase(name);
+        return nullptr;
+    }
+    raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    raster.width = surface->w;
+    raster.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!raster.texture)
+        return nullptr;
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
+    return &raster;
+}
+
+const SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
+    if (sprite.width <= 0 || sprite.height <= 0)
+        return nullptr;
+    const float scale = LadderScale(std::max(width / static_cast<float>(sprite.width),
+                                             height / static_cast<float>(sprite.height)));
+    if (scale <= 0)
+        return nullptr;
+    const int w = std::clamp(static_cast<int>(std::ceil(sprite.width * scale - 1e-3f)), 1, kMaxSide);
+    const int h = std::clamp(static_cast<int>(std::ceil(sprite.height * scale - 1e-3f)), 1, kMaxSide);
+    if (const Raster* r = Rasterise(sprite.name, w, h, frame))
+        return r;
+    if (sprite.name == kErrorSprite)
+        return nullptr;
+    return Rasterise(kErrorSprite, w, h, frame);
+}
+
+void SpriteCache::Trim(std::uint64_t keepSince) {
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (keepSince == UINT64_MAX || it->second.lastUsed < keepSince) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,203 @@
+#include "engine/sdl/TextCache.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+namespace {
+
+// Runs of one font each: a character takes the first font that has it; a space stays with the run
+// it follows, so that words of one script keep one font.
+std::vector<std::pair<int, std::string>> SplitRuns(std::string_view text, const std::vector<TTF_Font*>& fonts) {
+    std::vector<std::pair<int, std::string>> runs;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t cp = NextCodePoint(text, pos);
+        const int font = (cp == U' ' && !runs.empty()) ? runs.back().first : FontStack::FontFor(fonts, cp);
+        if (runs.empty() || runs.back().first != font)
+            runs.emplace_back(font, std::string());
+        runs.back().second.append(text.substr(start, pos - start));
+    }
+    return runs;
+}
+
+int RunsWidth(const std::vector<std::pair<int, std::string>>& runs, const std::vector<TTF_Font*>& fonts) {
+    int total = 0;
+    for (const auto& [font, text] : runs) {
+        int w = 0;
+        int h = 0;
+        if (TTF_SizeUTF8(fonts[static_cast<std::size_t>(font)], text.c_str(), &w, &h) == 0)
+            total += w;
+    }
+    return total;
+}
+
+}  // namespace
+
+TextCache::~TextCache() { Trim(UINT64_MAX); }
+
+TextCache::Layout TextCache::Arrange(std::string_view text, const std::vector<TTF_Font*>& fonts, int boxWidth) const {
+    Layout layout;
+    int descent = 0;
+    for (TTF_Font* f : fonts) {
+        layout.ascent = std::max(layout.ascent, TTF_FontAscent(f));
+        descent = std::max(descent, -TTF_FontDescent(f));
+    }
+    layout.lineSkip = std::max(TTF_FontLineSkip(fonts.front()), layout.ascent + descent);
+
+    const auto finish = [&](std::string_view lineText) {
+        Line line;
+        for (auto& [font, runText] : SplitRuns(lineText, fonts))
+            line.runs.push_back({font, std::move(runText)});
+        std::vector<std::pair<int, std::string>> measure;
+        for (const Run& r : line.runs)
+            measure.emplace_back(r.font, r.text);
+        line.width = RunsWidth(measure, fonts);
+        layout.width = std::max(layout.width, line.width);
+        layout.lines.push_back(std::move(line));
+    };
+    const auto widthOf = [&](std::string_view s) { return RunsWidth(SplitRuns(s, fonts), fonts); };
+
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.remove_suffix(1);
+        if (boxWidth <= 0 || widthOf(paragraph) <= boxWidth) {
+            finish(paragraph);
+        } else {
+            // Greedy word wrap; a word wider than the box stands alone and makes the block shrink.
+            std::string line;
+            for (std::size_t w = 0; w <= paragraph.size();) {
+                std::size_t space = paragraph.find(' ', w);
+                if (space == std::string_view::npos)
+                    space = paragraph.size();
+                const std::string_view word = paragraph.substr(w, space - w);
+                w = space + 1;
+                if (word.empty())
+                    continue;
+                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                if (line.empty() || widthOf(candidate) <= boxWidth) {
+                    line = std::move(candidate);
+                } else {
+                    finish(line);
+                    line = std::string(word);
+                }
+            }
+            finish(line);
+        }
+        start = end + 1;
+    }
+    const int n = static_cast<int>(layout.lines.size());
+    layout.height = n > 0 ? (n - 1) * layout.lineSkip + layout.ascent + descent : 0;
+    return layout;
+}
+
+TextCache::Block TextCache::Draw(const Layout& layout, const std::vector<TTF_Font*>& fonts,
+                                 Text::Alignment alignment) const {
+    Block block;
+    block.width = layout.width;
+    block.height = layout.height;
+    if (layout.width <= 0 || layout.height <= 0)
+        return block;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return block;
+    // Transparent white, so that blending glyphs in keeps their edges white and only adds alpha.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    int top = 0;
+    for (const Line& line : layout.lines) {
+        int x = alignment == Text::Alignment::Left     ? 0
+                : alignment == Text::Alignment::Right ? layout.width - line.width
+                                                      : (layout.width - line.width) / 2;
+        for (const Run& run : line.runs) {
+            TTF_Font* font = fonts[static_cast<std::size_t>(run.font)];
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyphs)
+                continue;
+            // Baselines line up across fonts.
+            SDL_Rect at{x, top + layout.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(glyphs, nullptr, surface, &at);
+            x += glyphs->w;
+            SDL_FreeSurface(glyphs);
+        }
+        top += layout.lineSkip;
+    }
+    block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (block.texture) {
+        SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(block.texture, SDL_ScaleModeLinear);
+    }
+    return block;
+}
+
+const TextCache::Block& TextCache::Get(const std::string& text, int pixelSize, bool bold, Text::Alignment alignment,
+                                       int boxWidth, int boxHeight, std::uint64_t frame) {
+    Key key{text, pixelSize, bold, static_cast<int>(alignment), boxWidth, boxHeight};
+    if (auto it = blocks_.find(key); it != blocks_.end()) {
+        it->second.lastUsed = frame;
+        return it->second;
+    }
+    Block& block = blocks_[std::move(key)];
+    block.lastUsed = frame;
+    const auto fits = [&](const Layout& l) {
+        return (boxWidth <= 0 || l.width <= boxWidth) && (boxHeight <= 0 || l.height <= boxHeight);
+    };
+    if (pixelSize <= 0 || text.empty())
+        return block;
+    // The largest size from the full one down to half of it at which the block fits.
+    int size = pixelSize;
+    const std::vector<TTF_Font*>* fonts = &fonts_.At(size, bold, frame);
+    if (fonts->empty())
+        return block;
+    Layout layout = Arrange(text, *fonts, boxWidth);
+    if (!fits(layout)) {
+        int lo = std::max(1, (pixelSize + 1) / 2);
+        int hi = pixelSize - 1;
+        int best = lo;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            const std::vector<TTF_Font*>& f = fonts_.At(mid, bold, frame);
+            if (!f.empty() && fits(Arrange(text, f, boxWidth))) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        size = best;
+        fonts = &fonts_.At(size, bold, frame);
+        if (fonts->empty())
+            return block;
+        layout = Arrange(text, *fonts, boxWidth);
+    }
+    const std::uint64_t used = block.lastUsed;
+    block = Draw(layout, *fonts, alignment);
+    block.lastUsed = used;
+    block.pixelSize = size;
+    block.overflows = !fits(layout);
+    const int boxW = boxWidth > 0 ? boxWidth : layout.width;
+    const int boxH = boxHeight > 0 ? boxHeight : layout.height;
+    block.x = alignment == Text::Alignment::Left     ? 0
+              : alignment == Text::Alignment::Right ? boxW - layout.width
+                                                    : (boxW - layout.width) / 2;
+    block.y = (boxH - layout.height) / 2;
+    return block;
+}
+
+void TextCache::Trim(std::uint64_t keepSince) {
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (keepSince == UINT64_MAX || it->second.lastUsed < keepSince) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl
