@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev       # window, input and sound
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
   fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
+  xvfb xauth                          # the window test runs on a virtual X display
 )
 
 missing=()
