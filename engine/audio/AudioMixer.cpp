@@ -65,6 +65,16 @@ void AudioMixer::BindGroup(const std::string& group, const std::string& param) {
     s->groups.emplace_back(group, param);
 }
 
+void AudioMixer::AddGroupParameter(const std::string& group, const std::string& param) {
+    MixerState* s = State();
+    if (!s)
+        return;
+    for (const auto& [name, bound] : s->groups)
+        if (name == group && bound == param)
+            return;
+    s->groups.emplace_back(group, param);
+}
+
 float AudioMixer::DecibelToGain(float dB) {
     if (!(dB > kSilentDb))
         return 0;
