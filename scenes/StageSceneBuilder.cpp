@@ -13,12 +13,14 @@
 #include "engine/fx/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SoundClips.h"
@@ -52,22 +54,28 @@
 #include "stage/ProgressBar.h"
 #include "stage/ProgressGauge.h"
 #include "stage/TutorialUiManager.h"
+#include "services/extensions/AndroidButtonHandler.h"
+#include "tables/UiTranslator.h"
 
 namespace {
 
 using engine::GameObject;
 
-// Canvas rows of the HUD (y of each element's centre).
-constexpr float kRowTop = 590;      // pause button, stage number, clicks left
-constexpr float kRowScore = 505;    // score and goal score
-constexpr float kRowGauge = 455;    // star gauge
-constexpr float kRowGoals = 395;    // gem and mine counters
-constexpr float kRowItems = -560;   // item bar
-constexpr float kRowGold = -440;    // gold
-constexpr float kGaugeWidth = 420;
+// The HUD in canvas units (720 x 1280, origin at the centre). The board sits at the world origin and
+// a 10 x 10 board spans y -352 … 352; the bands above and below are the HUD's.
+constexpr float kRowTop = 600;      // pause button, stage number, clicks left
+constexpr float kRowScore = 524;    // score and goal score
+constexpr float kRowGauge = 468;    // star gauge
+constexpr float kRowGoals = 410;    // gem and mine counters
+constexpr float kRowGold = -408;    // gold (and its caution)
+constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from its left end
+constexpr float kItemBarLeft = -290;
+constexpr float kBandHeight = 268;  // each bar, from the board's frame to the edge
+constexpr float kGaugeWidth = 440;
 constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight};
 constexpr engine::Vector2 kWindowBody{580, 520};
 constexpr float kPopupZ = -1;  // recommendation marker in front of the cells, behind cell effects
+constexpr engine::Color kSoftText{1, 1, 1, 0.8f};
 
 // Every part the wiring step needs, as the steps make them.
 struct Parts {
@@ -87,6 +95,8 @@ struct Parts {
     ClickCountSaleWindow* saleWindow = nullptr;
     PauseWindow* pauseWindow = nullptr;
     engine::Button* pauseButton = nullptr;
+    engine::Button* goldUpButton = nullptr;
+    std::vector<engine::Button*> soundButtons;  // play the click sound when pressed
     GameStageEffectManager* effects = nullptr;
     RecommendCell* recommend = nullptr;
     BlockerManager* blockers = nullptr;
@@ -98,18 +108,34 @@ struct Parts {
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
+// A static text: its key's text now, and a translator that renews it when the language changes.
+engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, int fontSize,
+                         engine::Color color = engine::Color::White()) {
+    std::string shown = GameManager::Instance() ? UiTranslator::GetString(key) : key;
+    engine::Text* text = UiBuild::Label(go, std::move(shown), size, fontSize, color);
+    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
+}
+
+// A button with its picture and, when it has a text key, a label "Label" kept inside the picture.
 engine::Button* AddButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
-                          engine::Vector2 size, std::string label) {
+                          engine::Vector2 size, std::string labelKey) {
     GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
-    return UiBuild::Press(*go, sprite, size, std::move(label));
+    // The button is the element the pointer hits; the picture under it only draws.
+    UiBuild::Picture(*go, sprite, size, false);
+    auto* button = go->AddComponent<engine::Button>();
+    button->size = size;
+    if (!labelKey.empty())
+        Translated(*UiBuild::Node("Label", go), std::move(labelKey), {size.x - 24, size.y - 16}, 36)->bold = true;
+    return button;
 }
 
 // A window's body: a dimmed full screen that stops the pointer, and the panel on it. Hidden.
-GameObject* WindowPanel(GameObject* window, std::string_view title) {
+GameObject* WindowPanel(GameObject* window, std::string titleKey) {
     GameObject* panel = UiBuild::Node("Panel", window);
     UiBuild::Picture(*panel, SpriteNames::kWindowDim, kFullScreen, true);
     UiBuild::Picture(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, kWindowBody);
-    UiBuild::Label(*UiBuild::Node("Title", panel, 0, 200), std::string(title), {500, 70}, 48);
+    Translated(*UiBuild::Node("Title", panel, 0, 200), std::move(titleKey), {500, 70}, 48)->bold = true;
     panel->SetActive(false);
     return panel;
 }
@@ -117,44 +143,68 @@ GameObject* WindowPanel(GameObject* window, std::string_view title) {
 ClearConditionUiManager::Counter GoalCounter(GameObject* parent, std::string name, float x, std::string_view icon) {
     GameObject* back = UiBuild::Node(std::move(name), parent, x, kRowGoals);
     ClearConditionUiManager::Counter c;
-    c.back = UiBuild::Picture(*back, SpriteNames::kHudGoalBack, {150, 64});
-    c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -45, 0), icon, {48, 48});
-    c.text = UiBuild::Label(*UiBuild::Node("Text", back, 25, 0), "", {90, 56}, 36);
+    c.back = UiBuild::Picture(*back, SpriteNames::kHudGoalBack, {160, 56});
+    c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -48, 0), icon, {44, 44});
+    c.text = UiBuild::Label(*UiBuild::Node("Text", back, 24, 0), "", {96, 48}, 36);
+    c.text->bold = true;
     return c;
+}
+
+// The bars behind the HUD. Each reaches past the reference screen, so a taller screen, which shows
+// more above and below, still sees the bar there and not the world behind it.
+void BuildBars(Parts& p) {
+    constexpr float kBeyond = 400;
+    const float top = engine::Canvas::referenceHeight / 2;
+    UiBuild::Picture(*UiBuild::Node("TopBar", p.canvasObj, 0, top - kBandHeight / 2 + kBeyond / 2),
+                     SpriteNames::kHudTopBar, {engine::Canvas::referenceWidth, kBandHeight + kBeyond});
+    UiBuild::Picture(*UiBuild::Node("BottomBar", p.canvasObj, 0, -top + kBandHeight / 2 - kBeyond / 2),
+                     SpriteNames::kHudBottomBar, {engine::Canvas::referenceWidth, kBandHeight + kBeyond});
 }
 
 // The stage number, the clicks left and the pause button.
 void BuildTopRow(Parts& p) {
-    UiBuild::Picture(*UiBuild::Node("TopBar", p.canvasObj, 0, 520), SpriteNames::kHudTopBar, {720, 240});
-    p.pauseButton = AddButton(p.canvasObj, StageSceneBuilder::kPauseButtonName, -305, kRowTop,
-                              SpriteNames::kButtonPause, {90, 90}, "");
-    p.stageText = UiBuild::Label(*UiBuild::Node("StageLevel", p.canvasObj, -60, kRowTop), "", {300, 60}, 40);
+    p.pauseButton = AddButton(p.canvasObj, StageSceneBuilder::kPauseButtonName, -308, kRowTop,
+                              SpriteNames::kButtonPause, {76, 76}, "");
+    p.stageText = UiBuild::Label(*UiBuild::Node("StageLevel", p.canvasObj, -120, kRowTop), "", {250, 56}, 40);
+    p.stageText->alignment = engine::Text::Alignment::Left;
+    p.stageText->bold = true;
 
-    UiBuild::Picture(*UiBuild::Node("ClickIcon", p.canvasObj, 200, kRowTop), SpriteNames::kHudClickIcon, {56, 56});
-    GameObject* clicks = UiBuild::Node("ClickCount", p.canvasObj, 275, kRowTop);
-    engine::Text* clickText = UiBuild::Label(*clicks, "", {100, 60}, 48);
-    // Pulses while few clicks are left; shown and sped up by the goal counters.
-    GameObject* warning = UiBuild::Node("ClickWarning", clicks);
-    UiBuild::Picture(*warning, SpriteNames::kHudClickWarning, {120, 80});
+    UiBuild::Picture(*UiBuild::Node("ClickIcon", p.canvasObj, 178, kRowTop), SpriteNames::kHudClickIcon, {52, 52});
+    constexpr float kClicksX = 268;
+    // Behind the number, pulsing while few clicks are left; shown and sped up by the goal counters.
+    GameObject* warning = UiBuild::Node("ClickWarning", p.canvasObj, kClicksX, kRowTop);
+    UiBuild::Picture(*warning, SpriteNames::kHudClickWarning, {130, 84});
     engine::AnimationClip pulse = EffectClip::Looks("ClickWarning", 0.6f);
     pulse.loop = true;
-    pulse.alpha = EffectClip::Curve({{0, 0.2f}, {0.3f, 1}, {0.6f, 0.2f}});
+    pulse.alpha = EffectClip::Curve({{0, 0.25f}, {0.3f, 1}, {0.6f, 0.25f}});
+    pulse.scaleX = EffectClip::Curve({{0, 0.9f}, {0.3f, 1.12f}, {0.6f, 0.9f}});
+    pulse.scaleY = pulse.scaleX;
     warning->AddComponent<engine::Animator>()->AddClip(std::move(pulse));
     warning->SetActive(false);
+    GameObject* clicks = UiBuild::Node("ClickCount", p.canvasObj, kClicksX, kRowTop);
+    engine::Text* clickText = UiBuild::Label(*clicks, "", {110, 64}, 52);
+    clickText->bold = true;
 
     p.goals = clicks->AddComponent<ClearConditionUiManager>();
     p.goals->SetClickCount(clickText, warning);
-    p.goals->SetGemCounter(GoalCounter(p.canvasObj, "GemCount", -170, SpriteNames::kGem));
-    p.goals->SetMineCounter(GoalCounter(p.canvasObj, "MineCount", 170, SpriteNames::kMine));
+    p.goals->SetGemCounter(GoalCounter(p.canvasObj, "GemCount", -150, SpriteNames::kGem));
+    p.goals->SetMineCounter(GoalCounter(p.canvasObj, "MineCount", 150, SpriteNames::kMine));
 }
 
 // The score, its goal, the star gauge and the final score-up copy.
 void BuildScore(Parts& p) {
     GameObject* scoreObj = UiBuild::Node("Score", p.canvasObj, 0, kRowScore);
     engine::Text* score = UiBuild::Label(*scoreObj, "0", {300, 64}, 52);
-    engine::Text* goal = UiBuild::Label(*UiBuild::Node("GoalScore", scoreObj, 230, 0), "", {160, 48}, 28);
+    score->bold = true;
+    // The point goal, with its word above it; both hide on a stage without one.
+    GameObject* goalObj = UiBuild::Node("GoalScore", scoreObj, 250, -8);
+    engine::Text* goal = UiBuild::Label(*goalObj, "", {180, 40}, 30);
+    Translated(*UiBuild::Node("Label", goalObj, 0, 30), "stage.hud.goal", {180, 26}, 22, kSoftText);
     GameObject* fx = engine::Instantiate(ScoreUpBannerTemplate::Get(), scoreObj);
-    p.realScore = UiBuild::Label(*UiBuild::Node("RealScore", scoreObj, -230, 0), "0", {160, 48}, 24);
+    // The record's exact points beside the counting score: for testers only.
+    GameObject* realObj = UiBuild::Node("RealScore", scoreObj, -250, 0);
+    p.realScore = UiBuild::Label(*realObj, "0", {170, 40}, 24, kSoftText);
+    realObj->SetActive(engine::Application::IsDevelopmentBuild());
 
     GameObject* gaugeObj = UiBuild::Node("Gauge", p.canvasObj, 0, kRowGauge);
     UiBuild::Picture(*gaugeObj, SpriteNames::kHudGaugeBack, {kGaugeWidth, 28});
@@ -180,19 +230,25 @@ void BuildScore(Parts& p) {
     p.score->SetScoreUpAni(fx->GetComponent<engine::Animator>(), ScoreUpBannerTemplate::kState);
 }
 
-// The item bar with the gold.
+// The gold (with the testers' gold-up button) and the place of the item bar.
 void BuildBottomRow(Parts& p) {
-    UiBuild::Picture(*UiBuild::Node("BottomBar", p.canvasObj, 0, -520), SpriteNames::kHudBottomBar, {720, 240});
-    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 220, kRowGold);
+    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 215, kRowGold);
     UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {48, 48});
-    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 20, 0), "0", {140, 48}, 32);
-    GameObject* cautionObj = UiBuild::Node("Caution", goldObj, -20, 50);
-    engine::Text* caution = UiBuild::Label(*cautionObj, "", {300, 40}, 24, {1, 0.4f, 0.3f, 1});
+    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 20, 0), "0", {130, 48}, 32);
+    goldText->alignment = engine::Text::Alignment::Left;
+    goldText->bold = true;
+    GameObject* cautionObj = UiBuild::Node("Caution", goldObj, -345, 0);
+    engine::Text* caution = Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
+    caution->alignment = engine::Text::Alignment::Right;
     cautionObj->SetActive(false);
     auto* gold = goldObj->AddComponent<GameStageGold>();
     gold->SetTexts(goldText, caution);
+    if (engine::Application::IsDevelopmentBuild()) {
+        p.goldUpButton = AddButton(goldObj, "GoldUpButton", 115, 0, SpriteNames::kButtonPlain, {48, 48}, "");
+        UiBuild::Label(*UiBuild::Node("Label", &p.goldUpButton->gameObject()), "+", {40, 40}, 36)->bold = true;
+    }
 
-    GameObject* bar = UiBuild::Node("ItemBar", p.canvasObj, 0, kRowItems);
+    GameObject* bar = UiBuild::Node("ItemBar", p.canvasObj, kItemBarLeft, kRowItems);
     p.items = bar->AddComponent<GameStageItemManager>();
     p.items->SetGold(gold);
 }
@@ -214,6 +270,19 @@ void BuildTutorial(Parts& p) {
     p.tutorial->SetOverlay(overlay);
 }
 
+// One goal line: the number on the right; its picture and word ride along as children, since the
+// window moves the line's text.
+engine::Text* GoalLine(GameObject* body, std::string name, std::string_view icon, std::string key) {
+    GameObject* line = UiBuild::Node(std::move(name), body, 90, 0);
+    engine::Text* number = UiBuild::Label(*line, "", {220, 56}, 42);
+    number->alignment = engine::Text::Alignment::Right;
+    number->bold = true;
+    UiBuild::Picture(*UiBuild::Node("Icon", line, -260, 0), icon, {52, 52});
+    Translated(*UiBuild::Node("Label", line, -150, 0), std::move(key), {160, 48}, 34)->alignment =
+        engine::Text::Alignment::Left;
+    return number;
+}
+
 // The goal window: a tap anywhere on it starts the stage.
 void BuildGoalWindow(Parts& p) {
     GameObject* window = UiBuild::Node("GoalWindow", p.canvasObj);
@@ -221,11 +290,12 @@ void BuildGoalWindow(Parts& p) {
     UiBuild::Picture(*body, SpriteNames::kWindowDim, kFullScreen);
     auto* tap = body->AddComponent<engine::Button>();
     tap->size = kFullScreen;
-    UiBuild::Picture(*UiBuild::Node("Panel", body), SpriteNames::kWindowPanel, {560, 420});
-    UiBuild::Label(*UiBuild::Node("Title", body, 0, 160), "GOAL", {400, 70}, 48);
-    engine::Text* score = UiBuild::Label(*UiBuild::Node("Score", body), "", {400, 60}, 40);
-    engine::Text* gem = UiBuild::Label(*UiBuild::Node("Gem", body), "", {400, 60}, 40);
-    engine::Text* mine = UiBuild::Label(*UiBuild::Node("Mine", body), "", {400, 60}, 40);
+    UiBuild::Picture(*UiBuild::Node("Panel", body, 0, -30), SpriteNames::kWindowPanel, {560, 480});
+    Translated(*UiBuild::Node("Title", body, 0, 162), "stage.goal.title", {440, 70}, 50)->bold = true;
+    engine::Text* score = GoalLine(body, "Score", SpriteNames::kHudStarOn, "stage.goal.score");
+    engine::Text* gem = GoalLine(body, "Gem", SpriteNames::kGem, "stage.goal.gem");
+    engine::Text* mine = GoalLine(body, "Mine", SpriteNames::kMine, "stage.goal.mine");
+    Translated(*UiBuild::Node("Tap", body, 0, -228), "stage.goal.tap", {440, 40}, 26, kSoftText);
     body->SetActive(false);
     p.goalWindow = window->AddComponent<GoalWindow>();
     p.goalWindow->SetBackPanel(body);
@@ -235,14 +305,20 @@ void BuildGoalWindow(Parts& p) {
 // The click sale window: the offer, its price, buy and close.
 void BuildSaleWindow(Parts& p) {
     GameObject* window = UiBuild::Node("SaleWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "MORE CLICKS");
+    GameObject* panel = WindowPanel(window, "stage.sale.title");
     GameObject* clickIcon = engine::Instantiate(RewardIconTemplate::Get(), panel);
     clickIcon->SetName("SaleClickCount");
-    clickIcon->transform().SetLocalPosition({0, 90, 0});
-    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -30);
-    engine::Text* price = UiBuild::Label(*UiBuild::Node("Price", panel, 0, -120), "", {300, 56}, 40);
-    engine::Button* buy = AddButton(panel, "BuyButton", -130, -200, SpriteNames::kButtonPlain, {220, 90}, "BUY");
-    engine::Button* close = AddButton(panel, "CloseButton", 130, -200, SpriteNames::kButtonPlain, {220, 90}, "CLOSE");
+    clickIcon->transform().SetLocalPosition({0, 95, 0});
+    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -45);
+    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -135);
+    engine::Text* price = UiBuild::Label(*priceObj, "", {200, 48}, 40);
+    price->alignment = engine::Text::Alignment::Left;
+    price->bold = true;
+    UiBuild::Picture(*UiBuild::Node("GoldIcon", priceObj, -130, 0), SpriteNames::kHudGoldIcon, {44, 44});
+    engine::Button* buy = AddButton(panel, "BuyButton", -130, -205, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.buy");
+    engine::Button* close =
+        AddButton(panel, "CloseButton", 130, -205, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.close");
+    p.soundButtons.insert(p.soundButtons.end(), {buy, close});
     p.saleWindow = window->AddComponent<ClickCountSaleWindow>();
     p.saleWindow->SetPanel(panel);
     p.saleWindow->SetClickCountIcon(clickIcon);
@@ -251,12 +327,16 @@ void BuildSaleWindow(Parts& p) {
     p.saleWindow->SetButtons(buy, close);
 }
 
-// The pause window: resume, or give the stage up.
+// The pause window: resume, or give the stage up. (Its settings button comes with the options
+// window.)
 void BuildPauseWindow(Parts& p) {
     GameObject* window = UiBuild::Node("PauseWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "PAUSE");
-    engine::Button* resume = AddButton(panel, "ResumeButton", 0, 60, SpriteNames::kButtonPlain, {320, 100}, "RESUME");
-    engine::Button* exit = AddButton(panel, "ExitButton", 0, -90, SpriteNames::kButtonPlain, {320, 100}, "EXIT");
+    GameObject* panel = WindowPanel(window, "stage.pause.title");
+    engine::Button* resume =
+        AddButton(panel, "ResumeButton", 0, 50, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.resume");
+    engine::Button* exit =
+        AddButton(panel, "ExitButton", 0, -100, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.exit");
+    p.soundButtons.insert(p.soundButtons.end(), {resume, exit});
     p.pauseWindow = window->AddComponent<PauseWindow>();
     p.pauseWindow->SetPanel(panel);
     p.pauseWindow->SetButtons(resume, exit);
@@ -269,6 +349,7 @@ void BuildCanvas(Parts& p) {
     p.buttonSound = p.canvasObj->AddComponent<engine::AudioSource>();
     p.buttonSound->clip = &SoundClips::ButtonClick();
     // Drawing order is creation order: HUD, banners, tutorial, then the windows on top.
+    BuildBars(p);
     BuildTopRow(p);
     BuildScore(p);
     BuildBottomRow(p);
@@ -359,6 +440,16 @@ void Wire(Parts& p) {
         canvas->PlayButtonClickSound();
         canvas->OnBackButtonPress();
     });
+    if (p.goldUpButton)
+        p.goldUpButton->AddListener([canvas] {
+            canvas->PlayButtonClickSound();
+            canvas->OnGoldUpButtonClick();
+        });
+    for (engine::Button* b : p.soundButtons)
+        b->AddListener([canvas] { canvas->PlayButtonClickSound(); });
+    // The device's back key (Escape on a desktop) does what the pause button does.
+    auto* back = p.canvasObj->AddComponent<larkspur::fennel::extensions::AndroidButtonHandler>();
+    back->OnBackButton.push_back([canvas] { canvas->OnBackButtonPress(); });
 }
 
 }  // namespace

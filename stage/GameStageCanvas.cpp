@@ -7,6 +7,7 @@
 #include "board/StageInfo.h"
 #include "engine/core/Waits.h"
 #include "engine/fx/Animator.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Handheld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiElement.h"
@@ -22,6 +23,7 @@
 #include "stage/TutorialInputClickCell.h"
 #include "stage/TutorialInputDragCell.h"
 #include "stage/TutorialUiManager.h"
+#include "tables/UiTranslator.h"
 #include "util/LogWrapper.h"
 #include "util/TextFormat.h"
 
@@ -315,6 +317,37 @@ void GameStageCanvas::ItemUseLog(ItemID id) {
 void GameStageCanvas::OnBackButtonPress() {
     if (pauseWindow_)
         pauseWindow_->WindowShowHide(true);
+}
+
+void GameStageCanvas::OnGoldUpButtonClick() {
+    if (!engine::Application::IsDevelopmentBuild())
+        return;
+    if (GameManager* gm = GameManager::Instance())
+        gm->AddGoods(GoodsType::GT_Money, static_cast<int>(MoneyID::Money_ID_Gold), 100);
+}
+
+std::vector<UiTranslator*> GameStageCanvas::GetAllUiTranslator() const {
+    std::vector<UiTranslator*> all;
+    for (UiTranslator* t : gameObject().GetComponentsInChildren<UiTranslator>(false))
+        if (t->enabled())
+            all.push_back(t);
+    return all;
+}
+
+void GameStageCanvas::ChangeSiblingWithTutorialManager(engine::GameObject* obj, bool down) {
+    if (!obj || !tutorialUiManager_)
+        return;
+    engine::GameObject& tutorial = tutorialUiManager_->gameObject();
+    if (obj == &tutorial)
+        return;
+    if (obj->parent() != tutorial.parent())
+        obj->SetParent(tutorial.parent(), true);
+    // Taking obj out first shifts the overlay down by one when obj stood before it.
+    const int from = obj->siblingIndex();
+    int at = tutorial.siblingIndex();
+    if (from < at)
+        --at;
+    obj->SetSiblingIndex(down ? at : at + 1);
 }
 
 void GameStageCanvas::PlayButtonClickSound() {

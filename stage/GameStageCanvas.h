@@ -33,6 +33,7 @@ class PerfectTurn;
 class ScoreManager;
 class StageInfo;
 class TutorialUiManager;
+class UiTranslator;
 
 class GameStageCanvas : public engine::Component, public IEffectOwner {
 public:
@@ -103,8 +104,18 @@ public:
     void SafeOpenCellOfNineCells(Cell* cell);
     void ItemUseLog(ItemID id);
 
+    // Every translator of an active text under the screen, in drawing order; the language
+    // window refreshes them when the player picks another language.
+    std::vector<UiTranslator*> GetAllUiTranslator() const;
+    // Moves obj next to the tutorial overlay among the overlay's siblings (under the overlay's
+    // parent, keeping its world position): just below it when `down`, else just above it.
+    void ChangeSiblingWithTutorialManager(engine::GameObject* obj, bool down);
+
     // Buttons.
+    // The back button and the device's back key: the pause window.
     void OnBackButtonPress();
+    // Testers' shortcut: 100 gold, in a development build only.
+    void OnGoldUpButtonClick();
     void PlayButtonClickSound();
 
     MainBoard* mainBoard() const { return mainBoard_; }
