@@ -16,10 +16,13 @@ build: deps
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Until the window exists, playing means watching the bot play stage 1 on the headless engine.
+# The game's window, with the shipped data and the player's own profile. Without a display it says
+# so and fails (status 1): deepfold-cli plays and draws the game headless.
 play: build
-	@echo "The window is not built yet; the bot plays stage 1 headless (deepfold-cli play --help for more)."
-	@$(BUILD)/bin/deepfold-cli play --data data --stage 1 --bot
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): deepfold-cli plays and draws the game without one, see $(BUILD)/bin/deepfold-cli --help"; \
+	  exit 1; fi
+	@$(BUILD)/bin/deepfold --data data
 
 # The same tests, built with the address and undefined-behaviour sanitizers.
 sanitize: deps

@@ -10,8 +10,9 @@ extern const Command kValidateCommand;
 extern const Command kDumpTablesCommand;
 extern const Command kProfileCommand;
 extern const Command kPlayCommand;
+extern const Command kRenderCommand;
 
 inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand,
-                                                             &kPlayCommand}; }
+                                                             &kPlayCommand, &kRenderCommand}; }
 
 }  // namespace cli

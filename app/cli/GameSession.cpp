@@ -7,6 +7,7 @@
 #include "app/cli/ToolData.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
+#include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -14,6 +15,9 @@
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "engine/sdl/AssetPack.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
 #include "scenes/SceneRegistry.h"
 #include "services/api/Services.h"
@@ -57,7 +61,23 @@ bool GameSession::Configure(const Args& args, std::ostream& err, DefaultProfile 
 
     if (!UseDataFolder(args, err))
         return false;
-    return ConfigureSeed(args, err) && ConfigureProfile(args, err, whenUnset) && ConfigureServices(args, err);
+    return ConfigureAssets(args, err) && ConfigureSeed(args, err) && ConfigureProfile(args, err, whenUnset) &&
+           ConfigureServices(args, err);
+}
+
+bool GameSession::ConfigureAssets(const Args& args, std::ostream& err) {
+    const auto given = args.Option("--assets");
+    std::error_code ec;
+    if (given && !std::filesystem::is_directory(*given, ec)) {
+        err << tool_ << ": assets folder '" << *given << "' does not exist\n";
+        return false;
+    }
+    assets_ = engine::sdl::AssetPack::Locate(given.value_or(""), engine::Resources::DataFolder(),
+                                             DEEPFOLD_DEFAULT_ASSETS);
+    spritesLoaded_ = true;
+    // The real picture sizes, so that headless runs lay out the screens as the window does.
+    engine::SpriteCatalog::LoadFolder(assets_.sprites());
+    return true;
 }
 
 bool GameSession::ConfigureSeed(const Args& args, std::ostream& err) {
@@ -133,17 +153,32 @@ bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
     return true;
 }
 
-bool GameSession::Start(std::ostream& err) {
-    runner_ = std::make_unique<engine::HeadlessRunner>();
+void GameSession::Begin(const EngineSetup& setup) {
+    if (setup.clock == ClockKind::Real)
+        realEngine_ = std::make_unique<engine::Engine>(std::make_unique<engine::RealClock>());
+    else
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+    if (setup.install)
+        setup.install(engine());
     SceneRegistry::RegisterAll();
     engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
-    const bool onMap = runner_->RunUntil(
-        [this] {
-            const GameManager* gm = Manager();
-            return gm && gm->CurrentScene() == SceneState::SS_StageMap &&
-                   engine::SceneManager::ActiveScene().buildIndex == static_cast<int>(SceneState::SS_StageMap);
-        },
-        kStartUpSeconds);
+}
+
+void GameSession::Begin() { Begin(EngineSetup{}); }
+
+bool GameSession::Start(std::ostream& err) { return Start(err, EngineSetup{}); }
+
+bool GameSession::OnStageMap() const {
+    const GameManager* gm = Manager();
+    return gm && gm->CurrentScene() == SceneState::SS_StageMap &&
+           engine::SceneManager::ActiveScene().buildIndex == static_cast<int>(SceneState::SS_StageMap);
+}
+
+bool GameSession::Start(std::ostream& err, const EngineSetup& setup) {
+    EngineSetup virtualSetup = setup;
+    virtualSetup.clock = ClockKind::Virtual;
+    Begin(virtualSetup);
+    const bool onMap = runner_->RunUntil([this] { return OnStageMap(); }, kStartUpSeconds);
     if (!onMap) {
         err << tool_ << ": the game did not reach the stage map within " << kStartUpSeconds
             << " s of start-up\n";
@@ -153,7 +188,7 @@ bool GameSession::Start(std::ostream& err) {
 }
 
 GameManager* GameSession::Manager() const {
-    if (!runner_)
+    if (!Running())
         return nullptr;
     return engine::FindObjectOfType<GameManager>(true);
 }
@@ -175,9 +210,10 @@ void GameSession::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
-    if (runner_) {
-        runner_->engine().Shutdown();
+    if (Running()) {
+        engine().Shutdown();
         runner_.reset();
+        realEngine_.reset();
     }
     if (configured_)
         Restore();
@@ -185,6 +221,8 @@ void GameSession::Shutdown() {
 
 void GameSession::Restore() {
     engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    if (spritesLoaded_)
+        engine::SpriteLibrary::Clear();
     if (servicesChosen_)
         larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Dummy);
     engine::SeedSource::SetMasterSeed(std::nullopt);

@@ -1,6 +1,6 @@
-// One run of the game on the headless engine, as the tools start it: the data folder, the profile,
-// the platform services and the seed from the command line; the entry scene's start-up up to the
-// stage map; and the application's own end, which saves.
+// One run of the game, as the tools and the window start it: the data folder, the asset pack, the
+// profile, the platform services and the seed from the command line; the entry scene's start-up up
+// to the stage map; and the application's own end, which saves.
 //
 //   GameSession session("deepfold-cli play");
 //   if (!session.Configure(args, err, GameSession::DefaultProfile::Memory) || !session.Start(err))
@@ -8,12 +8,16 @@
 //   ... drive session.Runner() ...
 //   session.Shutdown();  // the game manager writes the full save, then the settings
 //
-// Shared by `play`, `profile` and the window. The process-wide settings it changes (data folder,
+// The window runs the same start-up on an engine with real backends: Begin with an EngineSetup
+// that installs them (and a real clock, or the virtual one stepped per frame), then frames.
+//
+// Shared by `play`, `profile`, `render` and the window. The process-wide settings it changes (data folder,
 // preference store, seed source, calendar, logger sink) are put back by Shutdown, so several
 // sessions can run one after another in one process (tests do).
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -23,6 +27,7 @@
 #include "app/cli/Command.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/sdl/AssetPack.h"
 #include "util/LogWrapper.h"
 
 class GameManager;
@@ -37,8 +42,21 @@ public:
         PlayerOwn = 1,  // prefs.sqlite3 in the game's persistent-data folder
     };
 
+    // Which clock drives the frames.
+    enum class ClockKind : int {
+        Virtual = 0,  // exact frames of 1/60 s, as fast as the machine allows (tools, tests)
+        Real = 1,     // the wall clock (the window)
+    };
+    // How Begin builds the engine.
+    struct EngineSetup {
+        ClockKind clock = ClockKind::Virtual;
+        // Puts the backends (renderer, input, audio) on the engine before the entry scene loads;
+        // none keeps the headless ones.
+        std::function<void(engine::Engine&)> install;
+    };
+
     // The options (with a value) and flags every command that runs the game takes.
-    static constexpr const char* kOptions[] = {"--data", "--profile", "--services", "--cloud", "--seed"};
+    static constexpr const char* kOptions[] = {"--data", "--profile", "--services", "--cloud", "--seed", "--assets"};
     static constexpr const char* kFlags[] = {"--memory"};
     // Virtual seconds the start-up may take to reach the stage map before the run gives up.
     static constexpr double kStartUpSeconds = 30;
@@ -51,20 +69,32 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Reads the options and puts the data folder, the profile, the services and the seed in place.
-    // False after one line on `err` (the command then exits with kExitUsage).
+    // Reads the options and puts the data folder, the asset pack's sprite sizes, the profile, the
+    // services and the seed in place. False after one line on `err` (the command then exits with
+    // kExitUsage).
     bool Configure(const Args& args, std::ostream& err, DefaultProfile whenUnset);
-    // Builds the headless engine (frames of 1/60 s), registers the scenes, loads the entry scene and
-    // runs frames until the game manager's start-up has changed to the stage map. False after one
-    // line on `err`.
-    bool Start(std::ostream& err);
+    // Builds the engine as `setup` says, registers the scenes and asks for the entry scene, which
+    // loads in the first frame. Runs no frame.
+    void Begin(const EngineSetup& setup);
+    void Begin();  // the headless engine
+    // Begin on the virtual clock, then frames until the game manager's start-up has changed to the
+    // stage map. False after one line on `err`.
+    bool Start(std::ostream& err, const EngineSetup& setup);
+    bool Start(std::ostream& err);  // the headless engine
+    // The stage map is loaded and the game manager knows it.
+    bool OnStageMap() const;
     // Ends the application as the game ends: every component hears of the quit, then every object
     // is destroyed, the game manager saving on its way out. Then the process-wide settings go back.
     // Runs once; the destructor calls it.
     void Shutdown();
 
+    // The virtual-clock runner; only when the session began on the virtual clock.
     engine::HeadlessRunner& Runner() { return *runner_; }
-    bool Running() const { return runner_ != nullptr; }
+    bool Running() const { return runner_ != nullptr || realEngine_ != nullptr; }
+    // The engine of either clock, once begun.
+    engine::Engine& engine() { return runner_ ? runner_->engine() : *realEngine_; }
+    // The asset pack (--assets, else the assets beside the data folder, else the source's assets/).
+    const engine::sdl::AssetPack& Assets() const { return assets_; }
     // The scene's game manager, once the entry scene has made it; never creates one.
     GameManager* Manager() const;
     // Every line the game's logger and the engine's debug log wrote since Configure, in order, each
@@ -77,15 +107,19 @@ public:
 private:
     bool ConfigureProfile(const Args& args, std::ostream& err, DefaultProfile whenUnset);
     bool ConfigureServices(const Args& args, std::ostream& err);
+    bool ConfigureAssets(const Args& args, std::ostream& err);
     bool ConfigureSeed(const Args& args, std::ostream& err);
     void Restore();
 
     std::string tool_;
     std::unique_ptr<engine::DebugLogCapture> capture_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
+    std::unique_ptr<engine::Engine> realEngine_;  // instead of runner_ on the real clock
+    engine::sdl::AssetPack assets_;
     std::optional<std::uint64_t> seed_;
     std::string services_ = "desktop";
     bool servicesChosen_ = false;
+    bool spritesLoaded_ = false;
     bool configured_ = false;
     bool shutDown_ = false;
 

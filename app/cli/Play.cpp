@@ -1,17 +1,13 @@
 // deepfold-cli play: one stage attempt on the headless engine, from a script of inputs or by the
 // bot, printed as JSON.
-#include <algorithm>
-#include <charconv>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/cli/Commands.h"
 #include "app/cli/GameSession.h"
 #include "app/cli/play/PlayReport.h"
 #include "app/cli/play/PlayRunner.h"
 #include "app/cli/play/PlayScript.h"
-#include "board/StageTypeBase.h"
+#include "app/cli/ToolOptions.h"
 #include "game/GameManager.h"
 
 namespace cli {
@@ -81,32 +77,13 @@ unreadable script line or a stage the level table lacks (nothing is played)
 
 constexpr const char* kTool = "deepfold-cli play";
 
-std::optional<int> StageNumber(const std::string& word) {
-    int v = 0;
-    const auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (word.empty() || r.ec != std::errc() || r.ptr != word.data() + word.size() || v < 1)
-        return std::nullopt;
-    return v;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
-}
-
 int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
     const auto stageWord = args.Option("--stage");
     if (!stageWord) {
         err << kTool << ": --stage N is missing (see --help)\n";
         return kExitUsage;
     }
-    const auto stage = StageNumber(*stageWord);
+    const auto stage = ToolOptions::StageNumber(*stageWord);
     if (!stage) {
         err << kTool << ": --stage '" << *stageWord << "' is not a stage number (1 or more)\n";
         return kExitUsage;
@@ -119,17 +96,9 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
     }
     std::optional<PlayScript> script;
     if (scriptPath) {
-        const auto text = ReadFile(*scriptPath);
-        if (!text) {
-            err << kTool << ": cannot read the script '" << *scriptPath << "'\n";
+        script = ToolOptions::ReadScript(*scriptPath, kTool, err);
+        if (!script)
             return kExitUsage;
-        }
-        std::string problem;
-        script = PlayScript::Parse(*text, problem);
-        if (!script) {
-            err << problem << "\n";
-            return kExitUsage;
-        }
     }
 
     GameSession session(kTool);
@@ -139,19 +108,8 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitProblems;
 
     GameManager* gm = session.Manager();
-    // The game's lookup falls back to the first or last level; a tool must not play another stage.
-    const StageLevelData* level = gm->GetStageLevelData(*stage);
-    if (!level || level->level != *stage) {
-        err << kTool << ": stage " << *stage << " is not in the level table (it has stages 1 to "
-            << gm->LastStageNumber() << ")\n";
+    if (!ToolOptions::CheckStage(*gm, *stage, script ? &*script : nullptr, kTool, err))
         return kExitUsage;
-    }
-    if (script) {
-        if (auto problem = script->CheckBoard(level->x, std::min(level->y, StageTypeBase::yCellMax_))) {
-            err << *problem << "\n";
-            return kExitUsage;
-        }
-    }
 
     std::string problem;
     PlayReport::BoardState finalBoard;

@@ -1,7 +1,8 @@
 // deepfold: the game in a window.
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    std::puts("The window is not built yet; use deepfold-cli (see `deepfold-cli --help`).");
-    return 0;
+#include "app/window/WindowGame.h"
+
+int main(int argc, char** argv) {
+    return window::Main(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
 #include "tests/engine/TempFolder.h"
 
@@ -60,6 +61,47 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
     EXPECT_EQ(std::get<std::string>(values.at("saveddate")), "2025-01-01 00:00:01");
 }
 
+// The asset pack is --assets, else the "assets" folder beside the data folder, else the game's own;
+// its pictures give the sprites their sizes for as long as the session lasts.
+TEST(GameSessionTest, TheAssetPackGivesTheSpritesTheirSizesUntilTheEnd) {
+    TempFolder temp("session");
+    auto pack = [&](const std::string& folder, int width) {
+        const auto sprites = temp.Path() / folder / "sprites";
+        std::filesystem::create_directories(sprites);
+        std::ofstream(sprites / "session_probe.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"40\" viewBox=\"0 0 "
+            << width << " 40\"/>";
+    };
+    pack("given", 300);
+    pack("assets", 200);  // beside the copied data folder
+    std::filesystem::copy(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data", temp.Path() / "data",
+                          std::filesystem::copy_options::recursive);
+    struct Case {
+        std::vector<std::string> words;
+        std::filesystem::path root;
+        int width;
+    };
+    const Case cases[] = {
+        {{"--assets", (temp.Path() / "given").string()}, temp.Path() / "given", 300},
+        {{"--data", (temp.Path() / "data").string()}, temp.Path() / "assets", 200},
+        {{"--data", (temp.Path() / "data").string(), "--assets", (temp.Path() / "given").string()},
+         temp.Path() / "given", 300},
+        {{}, std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "assets", 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        std::ostringstream err;
+        {
+            GameSession session("test");
+            ASSERT_TRUE(session.Configure(cli::Args(c.words), err, GameSession::DefaultProfile::Memory)) << err.str();
+            EXPECT_EQ(session.Assets().root, c.root);
+            EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->width, c.width);
+            EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->height, c.width == 128 ? 128 : 40);
+        }
+        EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->width, 128);
+    }
+}
+
 TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {
     auto firstDraws = [](const char* seed) {
         std::ostringstream err;
@@ -88,6 +130,8 @@ TEST(GameSessionTest, BadOptionsSayWhatIsWrong) {
         {{"--profile", (file / "sub").string()}, "test: cannot open the profile '" + (file / "sub" / "prefs.sqlite3").string() + "'\n"},
         {{"--data", (temp.Path() / "nothing").string()},
          "deepfold-cli: data folder '" + (temp.Path() / "nothing").string() + "' does not exist\n"},
+        {{"--assets", (temp.Path() / "nothing").string()},
+         "test: assets folder '" + (temp.Path() / "nothing").string() + "' does not exist\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
