@@ -1,11 +1,29 @@
 #include "scenes/EntrySceneBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
+#include "game/LoadingCanvas.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneCamera.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiBuild.h"
+#include "tables/UiTranslator.h"
+
+namespace {
+
+// The texts start in English: the text table is read only when the manager starts.
+engine::Text* Static(engine::GameObject& go, std::string key, std::string english, engine::Vector2 size,
+                     int fontSize) {
+    engine::Text* text = UiBuild::Label(go, std::move(english), size, fontSize);
+    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
+}
+
+}  // namespace
 
 void EntrySceneBuilder::Build() {
     SceneCamera::Create();
@@ -15,4 +33,12 @@ void EntrySceneBuilder::Build() {
     go->AddComponent<LoadSave>();
     go->AddComponent<AdsManager>();
     ResourceHolders::Ensure();
+
+    // After the manager, so that its start (which reads the texts) runs first.
+    engine::GameObject* canvas = engine::GameObject::Create(kCanvasName);
+    canvas->AddComponent<engine::Canvas>();
+    UiBuild::Picture(*UiBuild::Node("Logo", canvas, 0, 180), SpriteNames::kLoadingLogo, {300, 300});
+    Static(*UiBuild::Node("Title", canvas, 0, -30), "Deepfold", "Deepfold", {600, 110}, 88)->bold = true;
+    Static(*UiBuild::Node("Loading", canvas, 0, -400), "entry.loading", "Loading…", {500, 60}, 36);
+    canvas->AddComponent<LoadingCanvas>();
 }

@@ -1,5 +1,226 @@
 #include "scenes/ResultSceneBuilder.h"
 
-#include "scenes/SceneCamera.h"
+#include <string>
+#include <string_view>
 
-void ResultSceneBuilder::Build() { SceneCamera::Create(); }
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "game/DetailResultWindow.h"
+#include "game/ResultCanvas.h"
+#include "game/ResultWindow.h"
+#include "scenes/ResourceHolders.h"
+#include "scenes/SceneAudio.h"
+#include "scenes/SceneCamera.h"
+#include "scenes/SoundClips.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiBuild.h"
+#include "scenes/templates/BigStarEffectTemplate.h"
+#include "scenes/templates/EffectClip.h"
+#include "scenes/templates/FadeTemplate.h"
+#include "scenes/templates/RewardIconTemplate.h"
+#include "services/extensions/AndroidButtonHandler.h"
+#include "stage/BigStarManager.h"
+#include "tables/UiTranslator.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Canvas rows (y of each element's centre), top to bottom.
+constexpr float kRowStage = 530;
+constexpr float kRowBanner = 410;
+constexpr float kRowStars = 250;
+constexpr float kRowScoreLabel = 150;
+constexpr float kRowScore = 75;
+constexpr float kRowRewards = -40;
+constexpr float kRowButtons = -260;
+constexpr float kButtonLabelDrop = 100;  // a button's word under its picture
+constexpr float kStarGap = 170;
+constexpr float kButtonGap = 210;
+constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight};
+constexpr engine::Vector2 kButtonSize{150, 150};
+
+const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
+
+// A static text: its key's words in the chosen language, and a translator that keeps it so.
+engine::Text* Static(GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
+    engine::Text* text = UiBuild::Label(go, UiTranslator::GetString(key), size, fontSize);
+    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
+}
+
+engine::Button* IconButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
+                           std::string labelKey) {
+    GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
+    UiBuild::Picture(*go, sprite, kButtonSize);
+    auto* button = go->AddComponent<engine::Button>();
+    button->size = kButtonSize;
+    Static(*UiBuild::Node("Label", go, 0, -kButtonLabelDrop), std::move(labelKey), {200, 48}, 32);
+    SceneAudio::AddButtonSound(*button);
+    return button;
+}
+
+struct Parts {
+    GameObject* canvasObj = nullptr;
+    ResultCanvas* canvas = nullptr;
+    ResultWindow* window = nullptr;
+    DetailResultWindow* detail = nullptr;
+    GameObject* detailObj = nullptr;
+};
+
+void BuildStars(GameObject* panel) {
+    GameObject* row = UiBuild::Node("Stars", panel, 0, kRowStars);
+    std::vector<engine::Image*> stars;
+    for (int i = 0; i < 3; ++i) {
+        // The middle star stands a little higher and larger, as on a podium.
+        const bool middle = i == 1;
+        const float size = middle ? 160.f : 130.f;
+        GameObject* star = UiBuild::Node("Star" + std::to_string(i + 1), row, (i - 1) * kStarGap, middle ? 20.f : 0.f);
+        stars.push_back(UiBuild::Picture(*star, SpriteNames::kHudStarOff, {size, size}));
+    }
+    auto* manager = row->AddComponent<BigStarManager>();
+    manager->SetSprites(Sprite(SpriteNames::kHudStarOn), Sprite(SpriteNames::kHudStarOff));
+    manager->SetStarEffect(&BigStarEffectTemplate::Get());
+    auto* sfx = row->AddComponent<engine::AudioSource>();
+    sfx->clip = &SoundClips::Star();
+    manager->SetSound(sfx);
+    manager->SetStars(std::move(stars));
+}
+
+// The score and its copy that swells and fades once the count is done.
+void BuildScore(Parts& p, GameObject* panel) {
+    Static(*UiBuild::Node("ScoreLabel", panel, 0, kRowScoreLabel), "result.score", {300, 44}, 30);
+    GameObject* scoreObj = UiBuild::Node("Score", panel, 0, kRowScore);
+    engine::Text* score = UiBuild::Label(*scoreObj, "0", {420, 90}, 72);
+    score->bold = true;
+    GameObject* fxObj = UiBuild::Node("ScoreFx", scoreObj);
+    engine::Text* fx = UiBuild::Label(*fxObj, "0", {420, 90}, 72);
+    fx->bold = true;
+    engine::AnimationClip clip = EffectClip::Looks(ResultSceneBuilder::kScoreFxState, 0.6f);
+    EffectClip::Grow(clip, 1, 1.7f);
+    clip.alpha = EffectClip::Curve({{0, 0.9f}, {0.6f, 0}});
+    auto* animator = fxObj->AddComponent<engine::Animator>();
+    animator->AddClip(std::move(clip));
+
+    engine::Button* info =
+        IconButton(scoreObj, ResultSceneBuilder::kInfoButtonName, 260, 0, SpriteNames::kIconInfo, "result.detail.open");
+    info->size = {80, 80};
+    info->gameObject().GetComponent<engine::Image>()->size = {80, 80};
+    // The info button's word sits beside the score row rather than under a big button.
+    GameObject* label = info->gameObject().FindChild("Label");
+    label->transform().SetLocalPosition({0, -60, 0});
+    label->GetComponent<engine::Text>()->size = {140, 36};
+    label->GetComponent<engine::Text>()->fontSize = 24;
+
+    p.window->SetScoreTexts(score, fx, animator, ResultSceneBuilder::kScoreFxState);
+}
+
+engine::Text* DetailRow(GameObject* panel, std::string name, float y, std::string key) {
+    GameObject* row = UiBuild::Node(std::move(name), panel, 0, y);
+    engine::Text* label = Static(*UiBuild::Node("Label", row, -110, 0), std::move(key), {240, 50}, 34);
+    label->alignment = engine::Text::Alignment::Left;
+    engine::Text* value = UiBuild::Label(*UiBuild::Node("Value", row, 110, 0), "0", {240, 50}, 34);
+    value->alignment = engine::Text::Alignment::Right;
+    return value;
+}
+
+// The detail panel over the window; a tap anywhere closes it.
+void BuildDetail(Parts& p) {
+    GameObject* window = UiBuild::Node("DetailResultWindow", p.canvasObj);
+    UiBuild::Picture(*window, SpriteNames::kWindowDim, kFullScreen, true);
+    auto* close = window->AddComponent<engine::Button>();
+    close->size = kFullScreen;
+    SceneAudio::AddButtonSound(*close);
+    GameObject* body = UiBuild::Node("Body", window);
+    UiBuild::Picture(*body, SpriteNames::kWindowPanel, {560, 600});
+    Static(*UiBuild::Node("Title", body, 0, 230), "result.detail.title", {460, 70}, 46)->bold = true;
+    engine::Text* tap = DetailRow(body, "Taps", 130, "result.detail.tap");
+    engine::Text* time = DetailRow(body, "Time", 60, "result.detail.time");
+    engine::Text* gem = DetailRow(body, "Gems", -10, "result.detail.gem");
+    engine::Text* mine = DetailRow(body, "Mines", -80, "result.detail.mine");
+    engine::Text* boom = DetailRow(body, "Explosions", -150, "result.detail.explosion");
+    Static(*UiBuild::Node("Hint", body, 0, -240), "result.detail.close", {460, 40}, 26);
+    p.detail = window->AddComponent<DetailResultWindow>();
+    p.detail->SetTexts(tap, time, gem, mine, boom);
+    DetailResultWindow* detail = p.detail;
+    close->AddListener([detail] { detail->WindowShowHide(false); });
+    p.detailObj = window;
+}
+
+void BuildWindow(Parts& p) {
+    GameObject* panel = UiBuild::Node("ResultWindow", p.canvasObj);
+    UiBuild::Picture(*UiBuild::Node("Back", panel), SpriteNames::kResultPanel, {660, 1200});
+    p.window = panel->AddComponent<ResultWindow>();
+    p.window->SetPanel(panel);
+    p.window->scoreUpStepsPerSec = 30;
+    p.window->scoreUpSec = 1;
+    p.window->rewardDelay = 0.4f;
+    p.window->iconPosY_ = kRowRewards;
+
+    engine::Text* stage = UiBuild::Label(*UiBuild::Node("StageText", panel, 0, kRowStage), "", {440, 80}, 56);
+    stage->bold = true;
+    p.window->SetStageText(stage);
+
+    GameObject* bannerObj = UiBuild::Node("Banner", panel, 0, kRowBanner);
+    engine::Image* banner = UiBuild::Picture(*bannerObj, SpriteNames::kResultFailure, {540, 150});
+    GameObject* failText = UiBuild::Node("FailText", bannerObj);
+    Static(*failText, "stage.result.fail", {460, 90}, 54)->bold = true;
+    GameObject* clearText = UiBuild::Node("ClearText", bannerObj);
+    Static(*clearText, "stage.result.clear", {460, 90}, 54)->bold = true;
+    p.window->SetBanner(banner, Sprite(SpriteNames::kResultFailure), Sprite(SpriteNames::kResultSuccess), failText,
+                        clearText);
+
+    BuildStars(panel);
+    p.window->SetStars(panel->FindChild("Stars")->GetComponent<BigStarManager>());
+    BuildScore(p, panel);
+    p.window->SetIconTemplate(&RewardIconTemplate::Get());
+
+    engine::Button* map =
+        IconButton(panel, ResultSceneBuilder::kMapButtonName, -kButtonGap, kRowButtons, SpriteNames::kButtonMap,
+                   "stage.result.map");
+    engine::Button* replay = IconButton(panel, ResultSceneBuilder::kReplayButtonName, 0, kRowButtons,
+                                        SpriteNames::kButtonReplay, "stage.result.retry");
+    engine::Button* next = IconButton(panel, ResultSceneBuilder::kNextButtonName, kButtonGap, kRowButtons,
+                                      SpriteNames::kButtonNext, "stage.result.next");
+    engine::Button* info = panel->FindChild("Score")->FindChild(ResultSceneBuilder::kInfoButtonName)->GetComponent<engine::Button>();
+    p.window->SetButtons(info, map, replay, next);
+}
+
+}  // namespace
+
+void ResultSceneBuilder::Build() {
+    SceneCamera::Create();
+    ResourceHolders::Ensure();
+    SceneAudio::AddMusic(SoundClips::MusicResult().name);
+
+    Parts p;
+    p.canvasObj = GameObject::Create(kCanvasName);
+    p.canvasObj->AddComponent<engine::Canvas>();
+    p.canvas = p.canvasObj->AddComponent<ResultCanvas>();
+    auto* click = p.canvasObj->AddComponent<engine::AudioSource>();
+    click->clip = &SoundClips::ButtonClick();
+    p.canvas->SetButtonClickSound(click);
+
+    // Drawing order is creation order: the window, the detail panel over it, the fades on top.
+    BuildWindow(p);
+    BuildDetail(p);
+    p.window->SetClearInfoWindow(p.detailObj);
+    p.canvas->SetWindows(p.window, p.detail);
+    FadeTemplate::FadeInPanel(p.canvasObj);
+    p.window->SetFadeOut(FadeTemplate::FadeOutPanel(p.canvasObj));
+
+    // The back key leaves for the map, as the map button does.
+    auto* back = p.canvasObj->AddComponent<larkspur::fennel::extensions::AndroidButtonHandler>();
+    ResultCanvas* canvas = p.canvas;
+    ResultWindow* window = p.window;
+    back->OnBackButton.push_back([canvas, window] {
+        canvas->PlayButtonClickSound();
+        window->OnStageMapButtonClick();
+    });
+}

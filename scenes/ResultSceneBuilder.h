@@ -1,8 +1,16 @@
-// Scene 3, the result screen.
+// Scene 3, the result screen: on a 720 x 1280 canvas the stage number, the success or failure
+// banner, the big stars, the counting score with its detail panel, the reward icons and the map,
+// replay and next buttons, with a fade in and a fade out.
 #pragma once
 
 class ResultSceneBuilder {
 public:
-    // The result screen comes with the window; until then the scene holds its camera only.
+    static constexpr const char* kCanvasName = "Result Canvas";
+    static constexpr const char* kMapButtonName = "MapButton";
+    static constexpr const char* kReplayButtonName = "ReplayButton";
+    static constexpr const char* kNextButtonName = "NextButton";
+    static constexpr const char* kInfoButtonName = "InfoButton";
+    static constexpr const char* kScoreFxState = "ScoreFx";
+
     static void Build();
 };
