@@ -2,7 +2,7 @@
 
 #include "engine/fx/ParticleSystem.h"
 
-void AutoDestroyParticle::OnEnable() { StartRoutine(CheckIfAlive()); }
+void AutoDestroyParticle::OnEnable() { checking_ = StartRoutine(CheckIfAlive()); }
 
 engine::Routine AutoDestroyParticle::CheckIfAlive() {
     while (true) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 class AutoDestroyParticle : public engine::Component {
 public:
@@ -10,7 +11,11 @@ public:
 
 protected:
     void OnEnable() override;
+    // Routines outlive a deactivation here; a hidden (pooled) effect must not be removed.
+    void OnDisable() override { StopRoutine(checking_); }
 
 private:
     engine::Routine CheckIfAlive();
+
+    engine::RoutineHandle checking_;
 };
