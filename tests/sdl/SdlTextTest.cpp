@@ -1,0 +1,216 @@
+// Texts drawn off-screen: inside their rect, aligned, wrapped and shrunk, in every shipped language.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/sdl/FontStack.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using engine::Text;
+
+class TextTest : public RenderTest {
+protected:
+    TextTest() { Target(720, 1280); }
+
+    Text* Label(const std::string& s, engine::Vector2 size, int fontSize, engine::Vector2 at = {0, 0}) {
+        GameObject* go = GameObject::Create("Label", canvas_);
+        go->transform().SetLocalPosition({at.x, at.y, 0});
+        Text* t = go->AddComponent<Text>();
+        t->SetText(s);
+        t->size = size;
+        t->fontSize = fontSize;
+        return t;
+    }
+    // Lit pixels of a canvas rect (centre and size in canvas units, at 720 x 1280).
+    int LitInRect(engine::Vector2 at, engine::Vector2 size) const {
+        const int x0 = static_cast<int>(360 + at.x - size.x / 2);
+        const int y0 = static_cast<int>(640 - at.y - size.y / 2);
+        return LitIn(x0, y0, x0 + static_cast<int>(size.x), y0 + static_cast<int>(size.y));
+    }
+    // The mean x and the top and bottom rows of the lit pixels.
+    struct Spread {
+        double meanX = 0;
+        int top = -1;
+        int bottom = -1;
+    };
+    Spread LitSpread() const {
+        Spread s;
+        long long sum = 0;
+        int n = 0;
+        for (int y = 0; y < frame_.height; ++y)
+            for (int x = 0; x < frame_.width; ++x)
+                if (At(x, y) != kBlack) {
+                    sum += x;
+                    ++n;
+                    if (s.top < 0)
+                        s.top = y;
+                    s.bottom = y;
+                }
+        s.meanX = n ? static_cast<double>(sum) / n : -1;
+        return s;
+    }
+
+    GameObject* canvas_ = CanvasRoot();
+};
+
+TEST_F(TextTest, LatinKoreanAndSpanishDrawOnlyInsideTheirRect) {
+    const char* texts[] = {"Hello, World", "안녕하세요 별 세 개", "¿Qué tal? Año niño"};
+    for (const char* s : texts) {
+        SCOPED_TRACE(s);
+        Text* t = Label(s, {400, 80}, 40, {20, 100});
+        Draw();
+        EXPECT_GT(LitInRect({20, 100}, {400, 80}), 300);
+        EXPECT_EQ(LitTotal(), LitInRect({20, 100}, {400, 80}));
+        t->gameObject().Destroy();
+        runner.StepFrame();
+    }
+}
+
+TEST_F(TextTest, EveryCharacterOfTheShippedLanguagesHasAFont) {
+    engine::sdl::FontStack fonts(pack_.FontFamilies());
+    ASSERT_FALSE(fonts.empty());
+    const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
+    const std::string texts[] = {"Hello 0123456789,.!?+%", "안녕하세요 별 세 개 점수 클릭", "¿Qué tal? ¡Año niño! áéíóú"};
+    for (const std::string& s : texts)
+        for (std::size_t pos = 0; pos < s.size();) {
+            const char32_t cp = engine::sdl::NextCodePoint(s, pos);
+            SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(cp));
+            EXPECT_TRUE(TTF_GlyphIsProvided32(at[engine::sdl::FontStack::FontFor(at, cp)], cp));
+        }
+}
+
+TEST_F(TextTest, KoreanIsNotDrawnAsMissingGlyphBoxes) {
+    const std::string korean = "안녕하세요";
+    Label(korean, {400, 80}, 40);
+    Draw();
+    const auto withFallBack = frame_.rgba;
+
+    // The same text with the Latin font alone draws its missing-glyph boxes.
+    std::ofstream(pack_.fonts()) << "DejaVu Sans\n";
+    Target(720, 1280);
+    Draw();
+    const auto latinOnly = frame_.rgba;
+    EXPECT_NE(withFallBack, latinOnly);
+
+    engine::sdl::FontStack latin(pack_.FontFamilies());
+    const std::vector<TTF_Font*>& at = latin.At(40, false, 1);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_FALSE(TTF_GlyphIsProvided32(at[0], U'안')) << "else the comparison above proves nothing";
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesLeftCentredOrRight) {
+    Text* t = Label("Hi", {400, 80}, 40);
+    const struct {
+        Text::Alignment alignment;
+        double minX, maxX;
+    } cases[] = {{Text::Alignment::Left, 160, 200}, {Text::Alignment::Center, 340, 380}, {Text::Alignment::Right, 520, 560}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        t->alignment = c.alignment;
+        Draw();
+        const Spread s = LitSpread();
+        EXPECT_GT(s.meanX, c.minX);
+        EXPECT_LT(s.meanX, c.maxX);
+        EXPECT_NEAR((s.top + s.bottom) / 2.0, 640, 12) << "the block is centred vertically";
+    }
+}
+
+TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtTheWidth) {
+    Text* t = Label("one", {300, 400}, 40);
+    Draw();
+    const Spread one = LitSpread();
+    const int lineHeight = one.bottom - one.top;
+    for (const char* s : {"one\ntwo\nsix", "one two six", "one two six seven eight"}) {
+        SCOPED_TRACE(s);
+        t->SetText(s);
+        t->size = {std::string(s).find('\n') != std::string::npos ? 300.0f : 120.0f, 400};
+        Draw();
+        const Spread many = LitSpread();
+        EXPECT_GT(many.bottom - many.top, 2 * lineHeight) << "three lines or more";
+        EXPECT_EQ(LitTotal(), LitInRect({0, 0}, t->size));
+    }
+}
+
+TEST_F(TextTest, ATextTooLargeShrinksDownToHalfItsSizeThenStaysInItsRect) {
+    Text* t = Label("Score", {300, 80}, 40);
+    Draw();
+    const Spread full = LitSpread();
+    t->size = {300, 30};  // too low for 40: shrinks
+    Draw();
+    const Spread shrunk = LitSpread();
+    EXPECT_LT(shrunk.bottom - shrunk.top, full.bottom - full.top);
+    EXPECT_EQ(LitTotal(), LitInRect({0, 0}, t->size));
+
+    t->SetText("Incomprehensibilities");
+    t->size = {60, 30};  // too small even at half size: clipped to the rect
+    Draw();
+    EXPECT_GT(LitTotal(), 0);
+    EXPECT_EQ(LitTotal(), LitInRect({0, 0}, t->size));
+}
+
+TEST_F(TextTest, BoldColourAndAlphaTintTheGlyphs) {
+    Text* t = Label("Bold text", {400, 80}, 40);
+    Draw();
+    const int regular = LitTotal();
+    t->bold = true;
+    Draw();
+    EXPECT_GT(LitTotal(), regular * 11 / 10);
+
+    t->SetColor({1, 0, 0, 0.5f});
+    Draw();
+    int brightest = 0;
+    for (int y = 600; y < 680; ++y)
+        for (int x = 160; x < 560; ++x) {
+            const Rgb c = At(x, y);
+            EXPECT_EQ(c.g, 0);
+            EXPECT_EQ(c.b, 0);
+            brightest = std::max(brightest, c.r);
+        }
+    EXPECT_NEAR(brightest, 128, 3) << "half alpha over black";
+}
+
+TEST_F(TextTest, TextsScaleWithTheCanvasAndTheirObjects) {
+    Text* t = Label("Scale", {400, 100}, 40);
+    Draw();
+    const Spread small = LitSpread();
+    t->transform().SetLocalScale({2, 2, 1});
+    Draw();
+    const Spread large = LitSpread();
+    EXPECT_NEAR(large.bottom - large.top, 2 * (small.bottom - small.top), 4);
+}
+
+TEST_F(TextTest, AnUnchangedTextIsDrawnOnceAndChangedOnesAreFreed) {
+    Text* t = Label("0", {200, 60}, 32);
+    Draw();
+    EXPECT_EQ(renderer_->cachedTexts(), 1u);
+    Draw();
+    EXPECT_EQ(renderer_->cachedTexts(), 1u);
+    for (int i = 1; i <= 50; ++i) {
+        t->SetText(std::to_string(i));
+        renderer_->Render(runner.engine());
+    }
+    EXPECT_EQ(renderer_->cachedTexts(), 51u);
+    for (int i = 0; i < 200; ++i)
+        renderer_->Render(runner.engine());
+    EXPECT_EQ(renderer_->cachedTexts(), 1u) << "only the text still shown is kept";
+}
+
+TEST(NextCodePoint, DecodesUtf8AndReplacesBrokenSequences) {
+    const struct {
+        std::string text;
+        std::u32string expected;
+    } cases[] = {{"aé안😀", U"aé안😀"},
+                 {"\xC3", U"\uFFFD"},
+                 {"\xE0\x80\x80x", U"\uFFFDx"},   // over-long
+                 {"\xED\xA0\x80", U"\uFFFD"},     // a surrogate
+                 {"\xFF" "b", U"\uFFFDb"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::u32string got;
+        for (std::size_t pos = 0; pos < c.text.size();)
+            got.push_back(engine::sdl::NextCodePoint(c.text, pos));
+        EXPECT_EQ(got, c.expected);
+    }
+}
