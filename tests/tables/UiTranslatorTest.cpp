@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "util/LogWrapper.h"
 
@@ -62,6 +63,36 @@ TEST_F(UiTranslatorTest, FallsBackToTheDefaultLanguageThenToTheKey) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(UiTranslator::GetString(c.key, c.lc), c.text);
     }
+}
+
+TEST_F(UiTranslatorTest, TranslateFillsItsTextEachTimeItBecomesActive) {
+    gm_->settings.language_ = 2;
+    engine::GameObject* go = engine::GameObject::Create("Title");
+    go->SetActive(false);
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetText("menu.title");
+    go->AddComponent<UiTranslator>()->SetKeyString("menu.title");
+    EXPECT_EQ(text->text(), "menu.title") << "not before it is active";
+    go->SetActive(true);
+    EXPECT_EQ(text->text(), "딥폴드");
+
+    gm_->settings.language_ = 1;  // another language: the next activation shows it
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(text->text(), "Deepfold");
+}
+
+TEST_F(UiTranslatorTest, TranslateWithoutATextOrAKeyDoesNothing) {
+    engine::GameObject* keyless = engine::GameObject::Create("Keyless");
+    auto* text = keyless->AddComponent<engine::Text>();
+    text->SetText("as built");
+    auto* translator = keyless->AddComponent<UiTranslator>();
+    translator->Translate();
+    EXPECT_EQ(text->text(), "as built");
+
+    auto* textless = engine::GameObject::Create("Textless")->AddComponent<UiTranslator>();
+    textless->SetKeyString("menu.title");
+    textless->Translate();  // no text element: nothing to fill, nothing breaks
 }
 
 }  // namespace
