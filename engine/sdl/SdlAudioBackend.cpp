@@ -93,7 +93,11 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& name) {
         if (!std::filesystem::is_regular_file(file, ec))
             continue;
         found = true;
-        chunk = Mix_LoadWAV(file.string().c_str());
+        // Closed here: SDL_mixer 2.6 leaves the file open when it does not know the format.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (chunk)
             break;
         // Told even when the next kind of file plays: the broken one wants mending.

@@ -16,6 +16,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlSystem.h"
 #include "tests/engine/TempFolder.h"
 
 using engine::AudioBackend;
@@ -59,7 +60,14 @@ protected:
     SdlAudioBackend* audio = nullptr;  // owned by the engine
     engine::AudioClip beep{"beep", 0.05f};
 
-    static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    // SDL as the game holds it: its last user ends it, with what SDL keeps per thread.
+    static inline std::unique_ptr<engine::sdl::SdlSystem> sdl;
+    static void SetUpTestSuite() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        sdl = std::make_unique<engine::sdl::SdlSystem>(true);
+    }
+    static void TearDownTestSuite() { sdl.reset(); }
 
     void SetUp() override {
         std::filesystem::create_directories(sounds);

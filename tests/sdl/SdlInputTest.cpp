@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -65,7 +66,14 @@ protected:
     int clicks = 0;
     std::unique_ptr<SdlWindow> window;
 
-    static void SetUpTestSuite() { ::setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+    // SDL as the game holds it: its last user ends it, with what SDL keeps per thread.
+    static inline std::unique_ptr<engine::sdl::SdlSystem> sdl;
+    static void SetUpTestSuite() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        sdl = std::make_unique<engine::sdl::SdlSystem>(false);
+    }
+    static void TearDownTestSuite() { sdl.reset(); }
 
     SdlInputTest() {
         GameObject::Create("camera")->AddComponent<engine::Camera>();
@@ -181,6 +189,52 @@ TEST_F(SdlInputTest, TheWheelScrollsWhatIsUnderThePointer) {
         runner.StepFrame();
         EXPECT_FLOAT_EQ(content->transform().localPosition().y, t.contentY);
     }
+}
+
+TEST_F(SdlInputTest, AMouseDragMovesTheListWithThePointer) {
+    Open(450, 800);
+    GameObject* view = GameObject::Create("view", canvas);
+    GameObject* content = GameObject::Create("content", view);
+    content->transform().SetLocalPosition({0, -1000, 0});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->size = {720, 1280};
+    scroll->content = content;
+    scroll->contentHeight = 5000;
+    scroll->inertia = false;
+    runner.StepFrame();
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 225, 400);
+    for (int y : {390, 350, 300}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = 225;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    runner.StepFrame();
+    // 100 window points up are 160 canvas units at this size.
+    EXPECT_FLOAT_EQ(content->transform().localPosition().y, -840);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 225, 300);
+    runner.StepFrame();
+    EXPECT_FALSE(events.IsDragging());
+}
+
+TEST_F(SdlInputTest, LeavingTheWindowTakesThePointerOffWhatItWasOver) {
+    Open(450, 800);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 287;
+    e.motion.y = 525;
+    SDL_PushEvent(&e);
+    runner.StepFrame();
+    EXPECT_EQ(events.hovered(), buttonObj);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->id();
+    e.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&e);
+    runner.StepFrame();
+    EXPECT_EQ(events.hovered(), nullptr);
 }
 
 TEST_F(SdlInputTest, KeysArriveAsTheEngineKeysAndF1IsAlsoTheMenuKey) {
