@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,7 @@ protected:
     void TearDown() override {
         runner.engine().SetInput(nullptr);
         window.reset();
+        engine::Screen::SetSize(720, 1280);  // one screen per process: leave it as found
     }
 };
 
@@ -269,4 +271,57 @@ TEST_F(SdlInputTest, ClosingTheWindowQuits) {
     SDL_PushEvent(&e);
     runner.StepFrame();
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(SdlInputTest, AWindowOpensPortraitAndAtLeastAtItsMinimumSize) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    struct Case {
+        int askW, askH;
+        int w, h;
+    };
+    const int defaultH = std::max(usable.h * 85 / 100, SdlWindow::kMinHeight);
+    for (const Case& c : {Case{0, 0, defaultH * 9 / 16, defaultH}, Case{100, 100, SdlWindow::kMinWidth, SdlWindow::kMinHeight},
+                          Case{600, 900, 600, 900}}) {
+        SCOPED_TRACE(testing::Message() << "asked " << c.askW << " x " << c.askH);
+        Open(c.askW, c.askH);
+        EXPECT_NEAR(window->width(), c.w, 1);
+        EXPECT_NEAR(window->height(), c.h, 1);
+        EXPECT_TRUE(SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_RESIZABLE);
+        int minW = 0;
+        int minH = 0;
+        SDL_GetWindowMinimumSize(window->handle(), &minW, &minH);
+        EXPECT_EQ(minW, SdlWindow::kMinWidth);
+        EXPECT_EQ(minH, SdlWindow::kMinHeight);
+        TearDown();
+    }
+}
+
+TEST(SdlWindowViewport, IsTheFullHeightAndAtMostNineSixteenthsOfItWideCentred) {
+    struct Case {
+        int w, h;
+        SdlWindow::Rect vp;
+    };
+    for (const Case& c : {Case{720, 1280, {0, 0, 720, 1280}}, Case{1536, 2048, {192, 0, 1152, 2048}},
+                          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{1000, 800, {275, 0, 450, 800}},
+                          Case{0, 0, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        const SdlWindow::Rect vp = SdlWindow::ViewportFor(c.w, c.h);
+        EXPECT_EQ(vp.x, c.vp.x);
+        EXPECT_EQ(vp.y, c.vp.y);
+        EXPECT_EQ(vp.w, c.vp.w);
+        EXPECT_EQ(vp.h, c.vp.h);
+    }
+}
+
+TEST(SdlWindowOpen, WithoutADisplayGivesNullAndTheReason) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        GTEST_SKIP() << "SDL's video is up already in this process; the window would open on it";
+    const char* was = ::getenv("SDL_VIDEODRIVER");
+    const std::string saved = was ? was : "";
+    ::setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    std::string err;
+    EXPECT_EQ(SdlWindow::Open("no display", 450, 800, err), nullptr);
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    was ? ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_VIDEODRIVER");
 }
