@@ -99,6 +99,8 @@ FontStack::FontStack(const std::vector<std::string>& families) {
         if (!known)
             faces_.push_back(face);
     }
+    // Only file names are kept, so fontconfig's cache can go (else it stays for the whole run).
+    FcFini();
 }
 
 FontStack::~FontStack() { Trim(UINT64_MAX); }
