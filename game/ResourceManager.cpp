@@ -1,8 +1,14 @@
 #include "game/ResourceManager.h"
 
 #include "game/IconImageManager.h"
+#include "game/TutorialImageManager.h"
 
 const engine::Sprite* ResourceManager::GetIconSprite(GoodsType gt, int id) const {
     const engine::Sprite* sprite = iconManager ? iconManager->GetIconSprite(gt, id) : nullptr;
+    return sprite ? sprite : sprResourceError;
+}
+
+const engine::Sprite* ResourceManager::GetTutorialSprite(std::string_view imgName) const {
+    const engine::Sprite* sprite = tutorialImageManager_ ? tutorialImageManager_->GetTutorialSprite(imgName) : nullptr;
     return sprite ? sprite : sprResourceError;
 }

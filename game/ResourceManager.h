@@ -13,6 +13,8 @@ class CellSpriteManager;
 class EffectManager;
 class SoundManager;
 class IconImageManager;
+class StageMapImageManager;
+class TutorialImageManager;
 
 class ResourceManager : public SingletonComponent<ResourceManager> {
 public:
@@ -24,7 +26,11 @@ public:
     SoundManager* soundManager_ = nullptr;
     const engine::Sprite* sprResourceError = nullptr;  // shown when a lookup fails
     IconImageManager* iconManager = nullptr;
+    StageMapImageManager* stageMapImageManager_ = nullptr;
+    TutorialImageManager* tutorialImageManager_ = nullptr;
 
     // The goods icon of (gt, id); sprResourceError when there is none.
     const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
+    // The tutorial picture of that name; sprResourceError when there is none.
+    const engine::Sprite* GetTutorialSprite(std::string_view imgName) const;
 };

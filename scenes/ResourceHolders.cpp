@@ -5,6 +5,8 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/IconImageManager.h"
 #include "game/ResourceManager.h"
+#include "game/StageMapImageManager.h"
+#include "game/TutorialImageManager.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "stage/EffectManager.h"
@@ -49,6 +51,23 @@ void FillIcons(IconImageManager& i) {
                    All(SpriteNames::DropUtilityIcons()));
 }
 
+void FillStageMap(StageMapImageManager& m) {
+    for (std::size_t i = 0; i < m.shortcutBase_.size(); ++i)
+        m.shortcutBase_[i] = Get(SpriteNames::kShortcutBase[i]);
+    for (std::size_t i = 0; i < m.starSprArr_.size(); ++i)
+        m.starSprArr_[i] = Get(SpriteNames::kStars[i]);
+    m.smallStarOn_ = Get(SpriteNames::kSmallStarOn);
+    m.smallStarOff_ = Get(SpriteNames::kSmallStarOff);
+    for (std::size_t i = 0; i < m.arrowSprArr_.size(); ++i)
+        m.arrowSprArr_[i] = Get(SpriteNames::kArrows[i]);
+    m.stageLock_ = Get(SpriteNames::kShortcutLock);
+}
+
+void FillTutorialImages(TutorialImageManager& t) {
+    for (std::string_view name : SpriteNames::kTips)
+        t.tutorials.push_back(Get(name));
+}
+
 SoundManager::Clips GameSounds() {
     SoundManager::Clips clips;
     clips.buttonClick = &SoundClips::ButtonClick();
@@ -88,5 +107,15 @@ void ResourceHolders::Ensure() {
         auto* icons = rm->gameObject().AddComponent<IconImageManager>();
         FillIcons(*icons);
         rm->iconManager = icons;
+    }
+    if (!rm->stageMapImageManager_) {
+        auto* map = rm->gameObject().AddComponent<StageMapImageManager>();
+        FillStageMap(*map);
+        rm->stageMapImageManager_ = map;
+    }
+    if (!rm->tutorialImageManager_) {
+        auto* tutorial = rm->gameObject().AddComponent<TutorialImageManager>();
+        FillTutorialImages(*tutorial);
+        rm->tutorialImageManager_ = tutorial;
     }
 }

@@ -91,6 +91,7 @@ public:
     static constexpr std::string_view kButtonRound = "button_round";
     static constexpr std::string_view kIconGold = "icon_gold";
     static constexpr std::string_view kIconCurrentStage = "icon_current_stage";
+    static constexpr std::string_view kIconBack = "icon_back";
 
     // The brief and tip windows and the fades.
     static constexpr std::string_view kBriefPanel = "brief_panel";

@@ -1,5 +1,248 @@
 #include "scenes/StageMapSceneBuilder.h"
 
-#include "scenes/SceneCamera.h"
+#include <algorithm>
+#include <array>
 
-void StageMapSceneBuilder::Build() { SceneCamera::Create(); }
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "game/StageMapCanvas.h"
+#include "game/SvShortcutManager.h"
+#include "scenes/ResourceHolders.h"
+#include "scenes/SceneAudio.h"
+#include "scenes/SceneCamera.h"
+#include "scenes/SpriteNames.h"
+#include "scenes/UiBuild.h"
+#include "scenes/templates/FadeTemplate.h"
+#include "scenes/templates/StageShortcutTemplate.h"
+#include "services/extensions/AndroidButtonHandler.h"
+#include "stage/BigStarManager.h"
+#include "stage/BriefConditionBase.h"
+#include "stage/BriefWindow.h"
+#include "stage/TipWindow.h"
+#include "tables/UiTranslator.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kWidth = engine::Canvas::referenceWidth;
+
+struct Parts {
+    float height = engine::Canvas::referenceHeight;  // the canvas's full height on this screen
+    GameObject* canvasObj = nullptr;
+    StageMapCanvas* canvas = nullptr;
+    SvShortcutManager* shortcuts = nullptr;
+    BriefWindow* brief = nullptr;
+    TipWindow* tip = nullptr;
+};
+
+// A static text: its key's translation now, and the key for the translator.
+engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
+    engine::Text* text = UiBuild::Label(go, UiTranslator::GetString(key), size, fontSize);
+    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
+}
+
+engine::Button* AddButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
+                          engine::Vector2 size, std::string label) {
+    GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
+    engine::Button* b = UiBuild::Press(*go, sprite, size, std::move(label));
+    SceneAudio::AddButtonSound(*b);
+    return b;
+}
+
+void Background(Parts& p) {
+    UiBuild::Picture(*UiBuild::Node("Background", p.canvasObj), SpriteNames::kMapBackground, {kWidth, p.height});
+}
+
+// The stages between the top bar and the footer. The content hangs from an anchor at the view's
+// bottom edge, so content y 0 shows stage 1 at the bottom.
+void ScrollView(Parts& p) {
+    const float bottom = -p.height / 2 + StageMapSceneBuilder::kFooterHeight;
+    const float top = p.height / 2 - StageMapSceneBuilder::kTopBarHeight;
+    const float h = top - bottom;
+    GameObject* view = UiBuild::Node("ScrollView", p.canvasObj, 0, (top + bottom) / 2);
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->size = {kWidth, h};
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* anchor = UiBuild::Node("ContentAnchor", view, 0, -h / 2);
+    GameObject* content = UiBuild::Node("Content", anchor);
+    scroll->content = content;
+
+    p.shortcuts = view->AddComponent<SvShortcutManager>();
+    p.shortcuts->SetScrollView(scroll, content);
+    p.shortcuts->SetCanvasHeight(p.height);
+    p.shortcuts->SetShortcutTemplate(&StageShortcutTemplate::Get(),
+                                     {StageShortcutTemplate::kWidth, StageShortcutTemplate::kHeight});
+    p.shortcuts->SetLayout(StageMapSceneBuilder::kShortcutOrgPosY,
+                           {StageMapSceneBuilder::kShortcutMarginX, StageMapSceneBuilder::kShortcutMarginY});
+    SvShortcutManager* mng = p.shortcuts;
+    scroll->AddValueChangedListener([mng] { mng->OnValueChangedFromScrollRect(); });
+}
+
+// The gold and, in a development build, the level, gold and reset buttons.
+void TopBar(Parts& p) {
+    const float y = p.height / 2 - StageMapSceneBuilder::kTopBarHeight / 2;
+    GameObject* bar = UiBuild::Node("TopBar", p.canvasObj, 0, y);
+    UiBuild::Picture(*bar, SpriteNames::kHudTopBar, {kWidth, StageMapSceneBuilder::kTopBarHeight}, true);
+    GameObject* gold = UiBuild::Node("Gold", bar, -250, 0);
+    UiBuild::Picture(*UiBuild::Node("Icon", gold, -60, 0), SpriteNames::kIconGold, {56, 56});
+    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 45, 0), "0", {140, 56}, 36);
+    goldText->alignment = engine::Text::Alignment::Left;
+    p.canvas->SetGoldText(goldText);
+
+    if (!engine::Application::IsDevelopmentBuild())
+        return;
+    StageMapCanvas* canvas = p.canvas;
+    const engine::Vector2 size{118, 84};
+    engine::Button* levelUp = AddButton(bar, "LevelUpButton", 20, 0, SpriteNames::kButtonPlain, size, "");
+    auto* levelLabel = levelUp->gameObject().FindChild("Label")->GetComponent<engine::Text>();
+    levelLabel->fontSize = 24;
+    levelUp->AddListener([canvas] { canvas->OnLevelUpButtonClick(); });
+    canvas->SetLevelUpButton(levelUp, levelLabel);
+
+    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 148, 0, SpriteNames::kButtonPlain, size, "");
+    Translated(*goldUp->gameObject().FindChild("Label"), "map.dev.goldup", size, 24);
+    goldUp->AddListener([canvas] { canvas->OnGoldUpButtonClick(); });
+
+    engine::Button* reset = AddButton(bar, "InitDataButton", 276, 0, SpriteNames::kButtonPlain, size, "");
+    Translated(*reset->gameObject().FindChild("Label"), "map.dev.initdata", size, 24);
+    reset->AddListener([canvas] { canvas->OnInitDataButtonClick(); });
+}
+
+// The footer with the button that scrolls back to the player's stage.
+void Footer(Parts& p) {
+    GameObject* footer = UiBuild::Node("Footer", p.canvasObj, 0, -p.height / 2 + StageMapSceneBuilder::kFooterHeight / 2);
+    UiBuild::Picture(*footer, SpriteNames::kHudBottomBar, {kWidth, StageMapSceneBuilder::kFooterHeight}, true);
+    engine::Button* current = AddButton(footer, "CurrentStageButton", 300, 0, SpriteNames::kButtonRound, {76, 76}, "");
+    UiBuild::Picture(*UiBuild::Node("Icon", &current->gameObject()), SpriteNames::kIconCurrentStage, {48, 48});
+    StageMapCanvas* canvas = p.canvas;
+    current->AddListener([canvas] { canvas->OnCurrentStageButtonClick(); });
+}
+
+// A window's body: a dimmed full screen that stops the pointer and the panel picture on it. Hidden.
+GameObject* WindowPanel(Parts& p, GameObject* window, std::string_view picture, engine::Vector2 size) {
+    GameObject* panel = UiBuild::Node("Panel", window);
+    UiBuild::Picture(*panel, SpriteNames::kWindowDim, {kWidth, p.height}, true);
+    UiBuild::Picture(*UiBuild::Node("Body", panel), picture, size);
+    panel->SetActive(false);
+    return panel;
+}
+
+BriefConditionBase* Condition(GameObject* parent, int index, std::string key) {
+    GameObject* go = UiBuild::Node("Condition" + std::to_string(index), parent);
+    UiBuild::Picture(*go, SpriteNames::kHudGoalBack, {480, 80});
+    UiBuild::Picture(*UiBuild::Node("Icon", go, -195, 0), SpriteNames::kConditions[index], {56, 56});
+    engine::Text* name = Translated(*UiBuild::Node("Name", go, -60, 0), std::move(key), {200, 50}, 32);
+    name->alignment = engine::Text::Alignment::Left;
+    engine::Text* count = UiBuild::Label(*UiBuild::Node("Count", go, 150, 0), "", {170, 50}, 36);
+    count->alignment = engine::Text::Alignment::Right;
+    count->bold = true;
+    auto* c = go->AddComponent<BriefConditionBase>();
+    c->SetCountText(count);
+    return c;
+}
+
+void Brief(Parts& p) {
+    GameObject* window = UiBuild::Node("BriefWindow", p.canvasObj);
+    GameObject* panel = WindowPanel(p, window, SpriteNames::kBriefPanel, {600, 840});
+    engine::Text* title = UiBuild::Label(*UiBuild::Node("StageNumber", panel, 0, 345), "", {440, 70}, 52);
+    title->bold = true;
+
+    GameObject* starRow = UiBuild::Node("Stars", panel, 0, 258);
+    std::vector<engine::Image*> stars;
+    for (int i = 0; i < 3; ++i)
+        stars.push_back(UiBuild::Picture(*UiBuild::Node("Star" + std::to_string(i + 1), starRow, -100.0f + 100.0f * i,
+                                                        i == 1 ? 8.0f : 0.0f),
+                                         SpriteNames::kHudStarOff, {84, 84}));
+    auto* starMng = starRow->AddComponent<BigStarManager>();
+    starMng->SetSprites(engine::SpriteLibrary::Get(SpriteNames::kHudStarOn),
+                        engine::SpriteLibrary::Get(SpriteNames::kHudStarOff));
+    starMng->SetStars(std::move(stars));
+
+    GameObject* best = UiBuild::Node("HighScore", panel, 110, 186);
+    engine::Text* highScore = UiBuild::Label(*best, "", {200, 44}, 34);
+    highScore->alignment = engine::Text::Alignment::Left;
+    engine::Text* bestLabel = Translated(*UiBuild::Node("Label", best, -215, 0), "map.brief.best", {210, 40}, 28);
+    bestLabel->alignment = engine::Text::Alignment::Right;
+
+    GameObject* conditions = UiBuild::Node("Conditions", panel);
+    const std::array<BriefConditionBase*, BriefWindow::kConditionCount> lines = {
+        Condition(conditions, 0, "stage.goal.score"), Condition(conditions, 1, "stage.goal.gem"),
+        Condition(conditions, 2, "stage.goal.mine"), Condition(conditions, 3, "stage.goal.click")};
+
+    engine::Button* start = AddButton(panel, "StartButton", 0, -310, SpriteNames::kButtonStart, {280, 100}, "");
+    engine::Text* startLabel = Translated(*start->gameObject().FindChild("Label"), "map.brief.start", {260, 80}, 42);
+    startLabel->bold = true;
+    engine::Button* close = AddButton(panel, "CloseButton", 250, 370, SpriteNames::kButtonRound, {72, 72}, "");
+    UiBuild::Picture(*UiBuild::Node("Icon", &close->gameObject()), SpriteNames::kIconBack, {44, 44});
+
+    p.brief = window->AddComponent<BriefWindow>();
+    p.brief->SetPanel(panel);
+    p.brief->SetTexts(title, highScore);
+    p.brief->SetStars(starMng);
+    p.brief->SetConditions(lines);
+    p.brief->SetStartButton(start);
+    BriefWindow* brief = p.brief;
+    close->AddListener([brief] { brief->WindowShowHide(false); });
+}
+
+void Tip(Parts& p) {
+    GameObject* window = UiBuild::Node("TipWindow", p.canvasObj);
+    GameObject* panel = WindowPanel(p, window, SpriteNames::kTipPanel, {600, 760});
+    engine::Text* title = Translated(*UiBuild::Node("Title", panel, 0, 310), "map.tip.title", {440, 70}, 48);
+    title->bold = true;
+    engine::Image* image = UiBuild::Picture(*UiBuild::Node("Image", panel, 0, 70), SpriteNames::kError, {480, 320});
+    engine::Text* text = UiBuild::Label(*UiBuild::Node("Text", panel, 0, -210), "", {520, 200}, 32);
+    p.tip = window->AddComponent<TipWindow>();
+    p.tip->SetPanel(panel);
+    p.tip->SetParts(image, text);
+}
+
+}  // namespace
+
+float StageMapSceneBuilder::CanvasHeight() {
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
+    // The canvas fits its width on a screen taller than 9:16; the extra height is the map's.
+    const float scale = std::min(w / engine::Canvas::referenceWidth, h / engine::Canvas::referenceHeight);
+    return std::max(engine::Canvas::referenceHeight, h / scale);
+}
+
+void StageMapSceneBuilder::Build() {
+    SceneCamera::Create();
+    ResourceHolders::Ensure();
+    SceneAudio::AddMusic("music_map");
+
+    Parts p;
+    p.height = CanvasHeight();
+    p.canvasObj = GameObject::Create(kCanvasName);
+    p.canvasObj->AddComponent<engine::Canvas>();
+    p.canvas = p.canvasObj->AddComponent<StageMapCanvas>();
+    // Drawing order is creation order: the map, its bars, the windows, the fade on top.
+    Background(p);
+    ScrollView(p);
+    TopBar(p);
+    Footer(p);
+    Brief(p);
+    Tip(p);
+    p.canvas->SetFadeInPanel(FadeTemplate::FadeInPanel(p.canvasObj));
+
+    p.shortcuts->SetCanvas(p.canvas);
+    p.canvas->SetShortcutManager(p.shortcuts);
+    p.brief->SetTipWindow(p.tip);
+    p.canvas->SetBriefWindow(p.brief);
+    p.canvas->SetTipWindow(p.tip);
+
+    StageMapCanvas* canvas = p.canvas;
+    auto* back = p.canvasObj->AddComponent<larkspur::fennel::extensions::AndroidButtonHandler>();
+    back->OnBackButton.push_back([canvas] { canvas->OnBackButtonPress(); });
+}

@@ -1,8 +1,34 @@
-// Scene 1, the stage map.
+// Scene 1, the stage map: the background, the scrolling stages, the gold and the buttons above and
+// below them, the brief and tip windows, the fade-in and the back key's quit window.
+//
+// Laid out for a 720-unit-wide canvas of the screen's full height (1280 units at 9:16, more on a
+// taller screen): a top bar of 120 units, a footer of 90 and the scroll view between them.
 #pragma once
 
 class StageMapSceneBuilder {
 public:
-    // The map's screen comes with the window; until then the scene holds its camera only.
+    // Names of the objects tools and tests look for; the paths are below the canvas.
+    static constexpr const char* kCanvasName = "StageMapCanvas";
+    static constexpr const char* kScrollViewPath = "ScrollView";
+    static constexpr const char* kContentPath = "ScrollView/ContentAnchor/Content";
+    static constexpr const char* kCurrentStageButtonPath = "Footer/CurrentStageButton";
+    static constexpr const char* kGoldTextPath = "TopBar/Gold/Text";
+    static constexpr const char* kLevelUpButtonPath = "TopBar/LevelUpButton";
+    static constexpr const char* kGoldUpButtonPath = "TopBar/GoldUpButton";
+    static constexpr const char* kInitDataButtonPath = "TopBar/InitDataButton";
+    static constexpr const char* kBriefPanelPath = "BriefWindow/Panel";
+    static constexpr const char* kStartButtonPath = "BriefWindow/Panel/StartButton";
+    static constexpr const char* kBriefCloseButtonPath = "BriefWindow/Panel/CloseButton";
+    static constexpr const char* kTipPanelPath = "TipWindow/Panel";
+
+    static constexpr float kTopBarHeight = 120;
+    static constexpr float kFooterHeight = 90;
+    static constexpr float kShortcutOrgPosY = 120;  // the first row above the scroll view's bottom
+    static constexpr float kShortcutMarginX = 64;
+    static constexpr float kShortcutMarginY = 56;
+
+    // Canvas units of the screen's height: 1280, or more when the screen is taller than 9:16.
+    static float CanvasHeight();
+
     static void Build();
 };

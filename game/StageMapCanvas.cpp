@@ -1,0 +1,117 @@
+#include "game/StageMapCanvas.h"
+
+#include "engine/core/Waits.h"
+#include "engine/fx/Animator.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/GameManager.h"
+#include "game/LoadSave.h"
+#include "game/SvShortcutManager.h"
+#include "services/extensions/PopupBase.h"
+#include "stage/BriefWindow.h"
+#include "stage/TipWindow.h"
+#include "tables/UiTranslator.h"
+#include "util/TextFormat.h"
+#include "util/UtilityFunctions.h"
+
+namespace {
+constexpr const char* kFadeInClip = "FadeIn";
+}
+
+void StageMapCanvas::Start() {
+    if (fadeInPanel_) {
+        fadeInPanel_->SetActive(true);
+        if (auto* animator = fadeInPanel_->GetComponent<engine::Animator>())
+            animator->Play(kFadeInClip);
+    }
+    UiInit();
+    GameManager* gm = GameManager::Instance();
+    if (gm->DisplayStageBrief()) {
+        gm->SetDisplayStageBrief(false);
+        OpenBriefWindow();
+    }
+}
+
+void StageMapCanvas::UiInit() {
+    GameManager* gm = GameManager::Instance();
+    if (goldCount_)
+        goldCount_->SetText("0");
+    if (svShortcutMng)
+        svShortcutMng->Init(gm->LastStageNumber(), gm->Player().Level());
+    if (briefWndMng_)
+        briefWndMng_->WindowShowHide(false);
+    if (tipWnd_)
+        tipWnd_->WindowShowHide(false);
+    StartRoutine(UpdateUI());
+}
+
+engine::Routine StageMapCanvas::UpdateUI() {
+    for (;;) {
+        const PlayerInfo& player = GameManager::Instance()->Player();
+        if (goldCount_)
+            goldCount_->SetText(UtilityFunctions::ConvIntToCommaFormatNumber(player.Gold()));
+        if (levelUpLabel_)
+            levelUpLabel_->SetText(TextFormat::Format("Level Up\n{0}", player.Level()));
+        co_await engine::WaitForSeconds(kUpdateUiInterval);
+    }
+}
+
+void StageMapCanvas::OpenBriefWindow() {
+    if (!briefWndMng_)
+        return;
+    briefWndMng_->Init();
+    briefWndMng_->WindowShowHide(true);
+}
+
+std::vector<UiTranslator*> StageMapCanvas::GetAllUiTranslator() const {
+    return gameObject().GetComponentsInChildren<UiTranslator>(true);
+}
+
+void StageMapCanvas::PlayButtonClickSound() {
+    if (buttonClickSound_)
+        buttonClickSound_->Play();
+}
+
+void StageMapCanvas::OnBackButtonPress() {
+    PlayButtonClickSound();
+    if (quitWindow_)
+        quitWindow_->Show();
+}
+
+void StageMapCanvas::OnCurrentStageButtonClick() {
+    PlayButtonClickSound();
+    if (svShortcutMng)
+        svShortcutMng->MoveToCurrentStage(GameManager::Instance()->Player().Level());
+}
+
+void StageMapCanvas::OnInitDataButtonClick() {
+    if (!engine::Application::IsDevelopmentBuild())
+        return;
+    PlayButtonClickSound();
+    GameManager* gm = GameManager::Instance();
+    engine::PlayerPrefs::DeleteAll();
+    gm->Player().Clear();
+    gm->PlayerRecordList().clear();
+    gm->PlayerItemList().clear();
+    gm->AddItemCount(ItemID::Item_ID_Check, 1);
+    gm->AddItemCount(ItemID::Item_ID_Explode, 1);
+    gm->QuestMng().Accumulate().Clear();
+    if (LoadSave* ls = gm->LoadSaveCtl())
+        ls->SaveToLocalFile();
+    engine::Application::Quit();
+}
+
+void StageMapCanvas::OnLevelUpButtonClick() {
+    if (!engine::Application::IsDevelopmentBuild())
+        return;
+    PlayButtonClickSound();
+    PlayerInfo& player = GameManager::Instance()->Player();
+    player.SetLevel(player.Level() + 1);
+}
+
+void StageMapCanvas::OnGoldUpButtonClick() {
+    if (!engine::Application::IsDevelopmentBuild())
+        return;
+    PlayButtonClickSound();
+    GameManager::Instance()->Player().AddGold(100);
+}

@@ -1,0 +1,143 @@
+// The game started up to the stage map on the shipped tables, or on a level table of the test's own
+// (a row per stage from a few goals), on a memory profile; with ways to revisit the map, find a
+// shortcut and tap what the player sees.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiElement.h"
+#include "game/GameManager.h"
+#include "game/StageMapCanvas.h"
+#include "game/StageShortcut.h"
+#include "game/SvShortcutManager.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/templates/FadeTemplate.h"
+
+class StageMapFixture : public ::testing::Test {
+public:
+    struct Goals {
+        int score = 0;
+        int gem = 3;
+        int mine = 0;
+        int click = 20;
+    };
+
+protected:
+
+    // `stages` rows of the level table, each with the goals `goalsOf(stage)` gives; none keeps the
+    // shipped table.
+    void StartGame(int stages = 0, Goals (*goalsOf)(int) = nullptr) {
+        previousData_ = engine::Resources::DataFolder();
+        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-map-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        temp_ = pattern;
+        std::filesystem::copy(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data", temp_,
+                              std::filesystem::copy_options::recursive);
+        if (stages > 0) {
+            std::ofstream out(temp_ / "tables/LevelTbl.csv", std::ios::binary | std::ios::trunc);
+            out << "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,"
+                   "Star2,Star3,RewardId,DropItemId,StartOpen,RecommendWaitSec\n";
+            for (int s = 1; s <= stages; ++s) {
+                const Goals g = goalsOf ? goalsOf(s) : Goals{};
+                out << s << ",5,5,0," << g.gem << ",0,0.2," << g.mine << ",0,0.1,1,1," << g.click << "," << g.score
+                    << ",100,200,300,1,1,0,0\n";
+            }
+        }
+        engine::Resources::SetDataFolder(temp_);
+        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+        engine::SeedSource::SetMasterSeed(5);
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+        SceneRegistry::RegisterAll();
+        engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
+        ASSERT_NE(WaitForMap(nullptr), nullptr);
+    }
+
+    void TearDown() override {
+        if (runner_) {
+            runner_->engine().Shutdown();
+            runner_.reset();
+        }
+        engine::SeedSource::SetMasterSeed(std::nullopt);
+        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+        if (!previousData_.empty())
+            engine::Resources::SetDataFolder(previousData_);
+        std::error_code ec;
+        if (!temp_.empty())
+            std::filesystem::remove_all(temp_, ec);
+    }
+
+    // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
+    StageMapCanvas* WaitForMap(StageMapCanvas* old) {
+        StageMapCanvas* map = nullptr;
+        const bool up = runner_->RunUntil(
+            [&] {
+                map = engine::FindObjectOfType<StageMapCanvas>();
+                return map && map != old && !map->ShortcutManager()->Shortcuts().empty();
+            },
+            10);
+        if (!up)
+            return nullptr;
+        runner_->RunFor(FadeTemplate::kLength + 0.05);
+        return map->FadeInPanel()->activeSelf() ? nullptr : map;
+    }
+
+    static GameManager* Gm() { return GameManager::Instance(); }
+    StageMapCanvas* Map() const { return engine::FindObjectOfType<StageMapCanvas>(); }
+    SvShortcutManager* Shortcuts() const { return Map()->ShortcutManager(); }
+
+    // The map built again, as after a result (the level and records as they now are).
+    StageMapCanvas* Revisit() {
+        StageMapCanvas* old = Map();
+        Gm()->ChangeScene(SceneState::SS_StageMap, SceneState::SS_StageMap);
+        return WaitForMap(old);
+    }
+
+    void SetLevel(int level) { Gm()->Player().SetLevel(level); }
+    void AddRecord(int stage, int stars, int score) {
+        Gm()->PlayerRecordList().push_back(StageSimpleInfo{stage, static_cast<std::uint8_t>(stars), score});
+    }
+
+    // The shortcut labelled with that stage, or null.
+    StageShortcut* ShortcutOf(int stage) const {
+        for (StageShortcut* sc : Shortcuts()->Shortcuts())
+            if (sc->StageNumber() == stage)
+                return sc;
+        return nullptr;
+    }
+
+    engine::GameObject* Find(const char* path) const { return Map()->gameObject().FindChild(path); }
+
+    static engine::Vector2 ScreenOf(const engine::GameObject& go) {
+        return engine::Canvas::CanvasToScreenPoint(go.GetComponent<engine::UiElement>()->canvasPosition());
+    }
+
+    void Tap(engine::Vector2 at) {
+        engine::EventSystem::Current()->PointerDown(at);
+        engine::EventSystem::Current()->PointerUp(at);
+        runner_->StepFrame();
+    }
+
+    engine::HeadlessRunner& Runner() { return *runner_; }
+
+private:
+    engine::DebugLogCapture quiet_;
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+    std::filesystem::path previousData_;
+    std::filesystem::path temp_;
+};

@@ -1,0 +1,319 @@
+// The stage map as the player meets it: where each stage sits and where its arrow points, what a
+// level shows open, cleared, current or locked, the 24 shortcuts re-labelled as the list scrolls,
+// touches on stages, and the development buttons.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/ResourceManager.h"
+#include "game/StageMapImageManager.h"
+#include "scenes/StageMapSceneBuilder.h"
+#include "stage/BriefWindow.h"
+#include "tests/scenes/StageMapFixture.h"
+
+namespace {
+
+constexpr float kColumn = 132 + 64;  // shortcut width + margin
+constexpr float kRow = 132 + 56;     // shortcut height + margin
+constexpr float kFirstRow = 120;
+
+std::string SpriteName(const engine::Image* image) {
+    return image && image->sprite() ? image->sprite()->name : std::string();
+}
+
+const StageMapImageManager& Images() { return *ResourceManager::Instance()->stageMapImageManager_; }
+
+class StageMapSceneTest : public StageMapFixture {
+protected:
+    float ContentY() const { return Shortcuts()->Content()->transform().localPosition().y; }
+    engine::ScrollRect* Scroll() const { return Find(StageMapSceneBuilder::kScrollViewPath)->GetComponent<engine::ScrollRect>(); }
+
+    // The window of shortcuts is one run of consecutive stages inside the table, each at its place,
+    // and holds every stage whose button reaches into the scroll view.
+    void ExpectWindowCovers(int lastStage) {
+        const auto& list = Shortcuts()->Shortcuts();
+        ASSERT_EQ(list.size(), 24u);
+        const float y = ContentY();
+        const float h = Scroll()->size.y;
+        EXPECT_GE(list.front()->StageNumber(), 1);
+        EXPECT_LE(list.back()->StageNumber(), std::max(lastStage, 24));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const int stage = list[i]->StageNumber();
+            EXPECT_EQ(stage, list.front()->StageNumber() + static_cast<int>(i));
+            const engine::Vector3 at = list[i]->transform().localPosition();
+            const engine::Vector3 want = Shortcuts()->GetShortcutPos(stage);
+            EXPECT_FLOAT_EQ(at.x, want.x);
+            EXPECT_FLOAT_EQ(at.y, want.y);
+            EXPECT_EQ(list[i]->gameObject().activeSelf(), stage <= lastStage) << "stage " << stage;
+        }
+        for (int stage = 1; stage <= lastStage; ++stage) {
+            const float centre = Shortcuts()->GetShortcutPos(stage).y + y;
+            if (centre + 66 > 0 && centre - 66 < h) {
+                EXPECT_NE(ShortcutOf(stage), nullptr) << "stage " << stage << " is in view at content y " << y;
+            }
+        }
+    }
+};
+
+TEST_F(StageMapSceneTest, StagesSnakeUpThreeARowWithArrowsToTheNext) {
+    StartGame(40);
+    struct Case {
+        int stage;
+        float x, y;
+        StageMapImageManager::ArrowDirection arrow;
+        float ax, ay, aw, ah;
+    };
+    using AD = StageMapImageManager::ArrowDirection;
+    const Case cases[] = {
+        {1, -kColumn, kFirstRow, AD::AD_Right, 73, 0, 25, 45},
+        {2, 0, kFirstRow, AD::AD_Right, 73, 0, 25, 45},
+        {3, kColumn, kFirstRow, AD::AD_Up, 0, 75, 45, 25},
+        {4, kColumn, kFirstRow + kRow, AD::AD_Left, -73, 0, 25, 45},
+        {5, 0, kFirstRow + kRow, AD::AD_Left, -73, 0, 25, 45},
+        {6, -kColumn, kFirstRow + kRow, AD::AD_Up, 0, 75, 45, 25},
+        {7, -kColumn, kFirstRow + 2 * kRow, AD::AD_Right, 73, 0, 25, 45},
+        {9, kColumn, kFirstRow + 2 * kRow, AD::AD_Up, 0, 75, 45, 25},
+        {10, kColumn, kFirstRow + 3 * kRow, AD::AD_Left, -73, 0, 25, 45},
+        {24, -kColumn, kFirstRow + 7 * kRow, AD::AD_Up, 0, 75, 45, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const engine::Vector3 pos = Shortcuts()->GetShortcutPos(c.stage);
+        EXPECT_FLOAT_EQ(pos.x, c.x);
+        EXPECT_FLOAT_EQ(pos.y, c.y);
+        StageShortcut* sc = ShortcutOf(c.stage);
+        ASSERT_NE(sc, nullptr);
+        EXPECT_FLOAT_EQ(sc->transform().localPosition().x, c.x);
+        EXPECT_FLOAT_EQ(sc->transform().localPosition().y, c.y);
+        const engine::Image* arrow = sc->Elements().arrow;
+        EXPECT_TRUE(arrow->gameObject().activeSelf());
+        EXPECT_EQ(arrow->sprite(), Images().GetArrowImage(c.arrow));
+        EXPECT_FLOAT_EQ(arrow->transform().localPosition().x, c.ax);
+        EXPECT_FLOAT_EQ(arrow->transform().localPosition().y, c.ay);
+        EXPECT_FLOAT_EQ(arrow->size.x, c.aw);
+        EXPECT_FLOAT_EQ(arrow->size.y, c.ah);
+    }
+    EXPECT_EQ(SpriteName(ShortcutOf(3)->Elements().arrow), "arrow_up");
+    EXPECT_EQ(SpriteName(ShortcutOf(4)->Elements().arrow), "arrow_left");
+    EXPECT_EQ(SpriteName(ShortcutOf(7)->Elements().arrow), "arrow_right");
+    // Two margins around the first row, a row's step for each further row.
+    EXPECT_FLOAT_EQ(Shortcuts()->ContentHeight(), 2 * kFirstRow + kRow * 13);
+    EXPECT_FLOAT_EQ(Scroll()->contentHeight, Shortcuts()->ContentHeight());
+}
+
+TEST_F(StageMapSceneTest, AtLevelOneOnlyStageOneIsOpenHighlightedAndStarless) {
+    StartGame(40);
+    EXPECT_FLOAT_EQ(ContentY(), 0);
+    const StageShortcut* one = ShortcutOf(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_FALSE(one->IsClear());
+    EXPECT_TRUE(one->IsCurrentStage());
+    EXPECT_TRUE(one->Elements().curStageBox->activeSelf());
+    EXPECT_FALSE(one->Elements().stageLock->activeSelf());
+    EXPECT_FALSE(one->Elements().starCount->gameObject().activeSelf());
+    EXPECT_EQ(one->Elements().stageText->text(), "1");
+    EXPECT_EQ(one->Elements().stageText->color(), Images().StageNumColorCurrent());
+    EXPECT_EQ(SpriteName(one->Elements().base), "shortcut_base_0");
+
+    for (int stage : {2, 3, 24}) {
+        SCOPED_TRACE(stage);
+        const StageShortcut* locked = ShortcutOf(stage);
+        ASSERT_NE(locked, nullptr);
+        EXPECT_FALSE(locked->IsClear());
+        EXPECT_FALSE(locked->IsCurrentStage());
+        EXPECT_TRUE(locked->Elements().stageLock->activeSelf());
+        EXPECT_FALSE(locked->Elements().curStageBox->activeSelf());
+        EXPECT_FALSE(locked->Elements().starCount->gameObject().activeSelf());
+        EXPECT_EQ(locked->Elements().stageText->color(), Images().GetStageShortcutTextColor(false));
+    }
+}
+
+TEST_F(StageMapSceneTest, AtLevelSevenItsRowTakesTheFirstRowsPlaceAndClearedStagesShowTheirStars) {
+    StartGame(40);
+    SetLevel(7);
+    const int stars[] = {3, 1, 2, 0, 3};  // stages 1 … 5; stage 6 has no record
+    for (int s = 1; s <= 5; ++s)
+        AddRecord(s, stars[s - 1], 100 * s);
+    ASSERT_NE(Revisit(), nullptr);
+
+    EXPECT_FLOAT_EQ(ContentY(), -2 * kRow);
+    EXPECT_FLOAT_EQ(ShortcutOf(7)->transform().localPosition().y + ContentY(), kFirstRow);
+    const StageShortcut* seven = ShortcutOf(7);
+    EXPECT_TRUE(seven->IsCurrentStage());
+    EXPECT_TRUE(seven->Elements().curStageBox->activeSelf());
+    EXPECT_FALSE(seven->Elements().starCount->gameObject().activeSelf());
+    EXPECT_TRUE(ShortcutOf(8)->Elements().stageLock->activeSelf());
+    ExpectWindowCovers(40);
+
+    // Back down to stage 1, the cleared stages with their stars.
+    Shortcuts()->MoveToCurrentStage(1);
+    for (int s = 1; s <= 6; ++s) {
+        SCOPED_TRACE(s);
+        const StageShortcut* sc = ShortcutOf(s);
+        ASSERT_NE(sc, nullptr);
+        EXPECT_TRUE(sc->IsClear());
+        EXPECT_FALSE(sc->Elements().stageLock->activeSelf());
+        EXPECT_FALSE(sc->Elements().curStageBox->activeSelf());
+        EXPECT_EQ(SpriteName(sc->Elements().base), "shortcut_base_1");
+        EXPECT_TRUE(sc->Elements().starCount->gameObject().activeSelf());
+        EXPECT_EQ(SpriteName(sc->Elements().starCount), "stars_" + std::to_string(s <= 5 ? stars[s - 1] : 0));
+        EXPECT_EQ(sc->Elements().stageText->color(), Images().GetStageShortcutTextColor(true));
+    }
+}
+
+TEST_F(StageMapSceneTest, ScrollingTheWholeRangeDownAndUpRelabelsWithinTheStages) {
+    StartGame(40);
+    const float minY = Scroll()->MinContentY();
+    ASSERT_FLOAT_EQ(minY, -(2 * kFirstRow + kRow * 13 - Scroll()->size.y));
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const engine::Vector2 at = engine::Canvas::CanvasToScreenPoint({0, 0});
+    std::set<int> seen;
+    auto sweep = [&](float notches, float until) {
+        for (int step = 0; step < 200 && ContentY() != until; ++step) {
+            es->Scroll(at, notches);
+            Runner().StepFrame();
+            ExpectWindowCovers(40);
+            for (StageShortcut* sc : Shortcuts()->Shortcuts())
+                seen.insert(sc->StageNumber());
+        }
+        EXPECT_FLOAT_EQ(ContentY(), until);
+    };
+    sweep(-0.5f, minY);
+    EXPECT_EQ(Shortcuts()->Shortcuts().back()->StageNumber(), 40);
+    EXPECT_FALSE(ShortcutOf(40)->Elements().arrow->gameObject().activeSelf());  // the last stage
+    sweep(0.5f, 0);
+    EXPECT_EQ(Shortcuts()->Shortcuts().front()->StageNumber(), 1);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 40);
+    EXPECT_EQ(seen.size(), 40u);
+
+    // A jump by code, as the current-stage button makes, recycles as far as it goes.
+    Shortcuts()->MoveToCurrentStage(40);
+    ExpectWindowCovers(40);
+    Shortcuts()->MoveToCurrentStage(1);
+    ExpectWindowCovers(40);
+}
+
+TEST_F(StageMapSceneTest, ATableShorterThanTheShortcutsHidesTheRestAndNeverLabelsPastItsEnd) {
+    StartGame();  // the shipped 18 stages
+    ASSERT_EQ(Gm()->LastStageNumber(), 18);
+    ExpectWindowCovers(18);
+    for (int s = 19; s <= 24; ++s)
+        EXPECT_FALSE(ShortcutOf(s)->gameObject().activeSelf()) << s;
+    EXPECT_FALSE(ShortcutOf(18)->Elements().arrow->gameObject().activeSelf());
+    EXPECT_TRUE(ShortcutOf(17)->Elements().arrow->gameObject().activeSelf());
+
+    SetLevel(18);
+    ASSERT_NE(Revisit(), nullptr);
+    // The top of the list stays in view: the content goes no further than the scroll view lets it.
+    EXPECT_FLOAT_EQ(ContentY(), Scroll()->MinContentY());
+    ExpectWindowCovers(18);
+    Shortcuts()->OnValueChangedFromScrollRect();
+    ExpectWindowCovers(18);
+    EXPECT_EQ(Shortcuts()->Shortcuts().front()->StageNumber(), 1);
+}
+
+TEST_F(StageMapSceneTest, ATouchOnALockedStageDoesNothingAndOnAnOpenOneOpensItsBrief) {
+    StartGame(40);
+    SetLevel(3);
+    ASSERT_NE(Revisit(), nullptr);
+    Gm()->SetSelectedStage(3);
+    BriefWindow* brief = Map()->Brief();
+
+    Tap(ScreenOf(ShortcutOf(4)->gameObject()));
+    EXPECT_FALSE(brief->IsActive());
+    EXPECT_EQ(Gm()->SelectedStage(), 3);
+
+    Tap(ScreenOf(ShortcutOf(2)->gameObject()));
+    EXPECT_TRUE(brief->IsActive());
+    EXPECT_EQ(Gm()->SelectedStage(), 2);
+    EXPECT_EQ(brief->StageNumberText()->text(), "STAGE 2");
+
+    // Its close button puts the map back in reach.
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kBriefCloseButtonPath)));
+    EXPECT_FALSE(brief->IsActive());
+    Tap(ScreenOf(ShortcutOf(3)->gameObject()));
+    EXPECT_TRUE(brief->IsActive());
+    EXPECT_EQ(Gm()->SelectedStage(), 3);
+}
+
+TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
+    StartGame(40);
+    SetLevel(25);
+    ASSERT_NE(Revisit(), nullptr);
+    EXPECT_FLOAT_EQ(ContentY(), -8 * kRow);
+    engine::EventSystem* es = engine::EventSystem::Current();
+    for (int i = 0; i < 40; ++i) {
+        es->Scroll(engine::Canvas::CanvasToScreenPoint({0, 0}), 1);
+        Runner().StepFrame();
+    }
+    EXPECT_FLOAT_EQ(ContentY(), 0);
+    EXPECT_EQ(ShortcutOf(25), nullptr);
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kCurrentStageButtonPath)));
+    EXPECT_FLOAT_EQ(ContentY(), -8 * kRow);
+    ASSERT_NE(ShortcutOf(25), nullptr);
+    EXPECT_TRUE(ShortcutOf(25)->Elements().curStageBox->activeSelf());
+    ExpectWindowCovers(40);
+}
+
+TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
+    StartGame(40);
+    Gm()->Player().AddGold(12345);
+    Runner().RunFor(0.1);
+    EXPECT_EQ(Map()->GoldText()->text(), "12,345");
+    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n1");
+
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kLevelUpButtonPath)));
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kGoldUpButtonPath)));
+    EXPECT_EQ(Gm()->Player().Level(), 2);
+    EXPECT_EQ(Gm()->Player().Gold(), 12445);
+    Runner().RunFor(0.1);
+    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n2");
+    EXPECT_EQ(Map()->GoldText()->text(), "12,445");
+
+    // A release build has no development buttons, and their handlers do nothing.
+    engine::Application::SetDevelopmentBuild(false);
+    ASSERT_NE(Revisit(), nullptr);
+    for (const char* path : {StageMapSceneBuilder::kLevelUpButtonPath, StageMapSceneBuilder::kGoldUpButtonPath,
+                             StageMapSceneBuilder::kInitDataButtonPath}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Find(path), nullptr);
+    }
+    Map()->OnLevelUpButtonClick();
+    Map()->OnGoldUpButtonClick();
+    Map()->OnInitDataButtonClick();
+    EXPECT_EQ(Gm()->Player().Level(), 2);
+    EXPECT_EQ(Gm()->Player().Gold(), 12445);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    engine::Application::SetDevelopmentBuild(std::nullopt);
+}
+
+TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
+    StartGame(40);
+    SetLevel(5);
+    Gm()->Player().AddGold(500);
+    AddRecord(1, 3, 900);
+    Gm()->AddItemCount(ItemID::Item_ID_Minescope, 4);
+    Gm()->QuestMng().Accumulate().findGem_ = 30;
+    engine::PlayerPrefs::SetString("stray", "x");
+
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kInitDataButtonPath)));
+    EXPECT_EQ(Gm()->Player().Level(), 1);
+    EXPECT_EQ(Gm()->Player().Gold(), 0);
+    EXPECT_TRUE(Gm()->PlayerRecordList().empty());
+    ASSERT_EQ(Gm()->PlayerItemList().size(), 2u);
+    EXPECT_EQ(Gm()->PlayerItemList()[0].itemId_, ItemID::Item_ID_Check);
+    EXPECT_EQ(Gm()->PlayerItemList()[0].count_, 1);
+    EXPECT_EQ(Gm()->PlayerItemList()[1].itemId_, ItemID::Item_ID_Explode);
+    EXPECT_EQ(Gm()->QuestMng().Accumulate().findGem_, 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("stray"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("player"));
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+}  // namespace
