@@ -11,6 +11,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
+#include "services/extensions/AudioManager.h"
 #include "tables/UiTranslator.h"
 
 namespace {
@@ -33,6 +34,8 @@ void EntrySceneBuilder::Build() {
     go->AddComponent<LoadSave>();
     go->AddComponent<AdsManager>();
     ResourceHolders::Ensure();
+    // Up from the start, so the stored mute state holds before the first sound.
+    larkspur::fennel::extensions::AudioManager::Instance();
 
     // After the manager, so that its start (which reads the texts) runs first.
     engine::GameObject* canvas = engine::GameObject::Create(kCanvasName);

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "scenes/ResourceHolders.h"
+#include "scenes/SceneAudio.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
@@ -458,6 +459,7 @@ void StageSceneBuilder::Build() {
     Parts p;
     p.camera = SceneCamera::Create();
     ResourceHolders::Ensure();
+    SceneAudio::AddMusic(SoundClips::MusicStage().name);
     BuildCanvas(p);
     BuildWorld(p);
     Wire(p);
