@@ -22,13 +22,10 @@ constexpr engine::Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
 }  // namespace
 
 void ResultWindow::SetBanner(engine::Image* successNfailure, const engine::Sprite* failure,
-                             const engine::Sprite* success, engine::GameObject* failureText,
-                             engine::GameObject* successText) {
+                             const engine::Sprite* success) {
     successNfailure_ = successNfailure;
     sucsNfail_[0] = failure;
     sucsNfail_[1] = success;
-    bannerTexts_[0] = failureText;
-    bannerTexts_[1] = successText;
 }
 
 void ResultWindow::SetScoreTexts(engine::Text* score, engine::Text* scoreFx, engine::Animator* scoreFxAni,
@@ -65,6 +62,8 @@ void ResultWindow::SetNextClickable(bool on) {
     btnNext_->interactable = on;
     if (auto* img = btnNext_->gameObject().GetComponent<engine::Image>())
         img->SetColor(on ? engine::Color::White() : kDisabledTint);
+    for (engine::Text* label : btnNext_->gameObject().GetComponentsInChildren<engine::Text>(true))
+        label->SetColor(on ? engine::Color::White() : kDisabledTint);
 }
 
 void ResultWindow::Init() {
@@ -91,12 +90,8 @@ void ResultWindow::ShowClearResult(const StageResultInfo& pr, bool success) {
         resultStars_->ShowStarsWithEffect(pr.starCount_);
     scoreUp_ = StartRoutine(ScoreUp(pr.score_, success));
 
-    const int banner = success ? 1 : 0;
     if (successNfailure_)
-        successNfailure_->SetSprite(sucsNfail_[banner]);
-    for (int i = 0; i < 2; ++i)
-        if (bannerTexts_[i])
-            bannerTexts_[i]->SetActive(i == banner);
+        successNfailure_->SetSprite(sucsNfail_[success ? 1 : 0]);
     GameManager* gm = GameManager::Instance();
     SetNextClickable(success);
     if (success && gm && pr.stage_ >= gm->Player().Level())

@@ -34,9 +34,8 @@ public:
     // The window's parent panel (WindowShowHide, and the reward icons go under it); this
     // component's own object when none is set.
     void SetPanel(engine::GameObject* panel) { panel_ = panel; }
-    // Index 0 failure, 1 success; `texts` are the banner's words, shown with their picture.
-    void SetBanner(engine::Image* successNfailure, const engine::Sprite* failure, const engine::Sprite* success,
-                   engine::GameObject* failureText = nullptr, engine::GameObject* successText = nullptr);
+    // The banner and its pictures: index 0 failure, 1 success.
+    void SetBanner(engine::Image* successNfailure, const engine::Sprite* failure, const engine::Sprite* success);
     void SetStageText(engine::Text* txtStage) { txtStage_ = txtStage; }
     void SetStars(BigStarManager* stars) { resultStars_ = stars; }
     // The score, its effect copy and the copy's animation state.
@@ -74,7 +73,6 @@ private:
     engine::GameObject* panel_ = nullptr;
     engine::Image* successNfailure_ = nullptr;
     const engine::Sprite* sucsNfail_[2] = {nullptr, nullptr};
-    engine::GameObject* bannerTexts_[2] = {nullptr, nullptr};
     engine::Text* txtStage_ = nullptr;
     BigStarManager* resultStars_ = nullptr;
     engine::Text* score_ = nullptr;

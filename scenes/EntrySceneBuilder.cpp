@@ -40,8 +40,8 @@ void EntrySceneBuilder::Build() {
     // After the manager, so that its start (which reads the texts) runs first.
     engine::GameObject* canvas = engine::GameObject::Create(kCanvasName);
     canvas->AddComponent<engine::Canvas>();
-    UiBuild::Picture(*UiBuild::Node("Logo", canvas, 0, 180), SpriteNames::kLoadingLogo, {300, 300});
-    Static(*UiBuild::Node("Title", canvas, 0, -30), "Deepfold", "Deepfold", {600, 110}, 88)->bold = true;
+    // The logo is the title: it carries the game's name.
+    UiBuild::Picture(*UiBuild::Node("Title", canvas, 0, 80), SpriteNames::kLoadingLogo, {480, 480});
     Static(*UiBuild::Node("Loading", canvas, 0, -400), "entry.loading", "Loading…", {500, 60}, 36);
     canvas->AddComponent<LoadingCanvas>();
 }

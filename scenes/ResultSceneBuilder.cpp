@@ -33,13 +33,13 @@ namespace {
 using engine::GameObject;
 
 // Canvas rows (y of each element's centre), top to bottom.
-constexpr float kRowStage = 530;
-constexpr float kRowBanner = 410;
-constexpr float kRowStars = 250;
-constexpr float kRowScoreLabel = 150;
-constexpr float kRowScore = 75;
-constexpr float kRowRewards = -40;
-constexpr float kRowButtons = -260;
+constexpr float kRowStage = 500;
+constexpr float kRowBanner = 360;
+constexpr float kRowStars = 175;
+constexpr float kRowScoreLabel = 50;
+constexpr float kRowScore = -25;
+constexpr float kRowRewards = -190;
+constexpr float kRowButtons = -390;
 constexpr float kButtonLabelDrop = 100;  // a button's word under its picture
 constexpr float kStarGap = 170;
 constexpr float kButtonGap = 210;
@@ -109,7 +109,7 @@ void BuildScore(Parts& p, GameObject* panel) {
     animator->AddClip(std::move(clip));
 
     engine::Button* info =
-        IconButton(scoreObj, ResultSceneBuilder::kInfoButtonName, 260, 0, SpriteNames::kIconInfo, "result.detail.open");
+        IconButton(scoreObj, ResultSceneBuilder::kInfoButtonName, 245, 0, SpriteNames::kIconInfo, "result.detail.open");
     info->size = {80, 80};
     info->gameObject().GetComponent<engine::Image>()->size = {80, 80};
     // The info button's word sits beside the score row rather than under a big button.
@@ -168,13 +168,9 @@ void BuildWindow(Parts& p) {
     p.window->SetStageText(stage);
 
     GameObject* bannerObj = UiBuild::Node("Banner", panel, 0, kRowBanner);
-    engine::Image* banner = UiBuild::Picture(*bannerObj, SpriteNames::kResultFailure, {540, 150});
-    GameObject* failText = UiBuild::Node("FailText", bannerObj);
-    Static(*failText, "stage.result.fail", {460, 90}, 54)->bold = true;
-    GameObject* clearText = UiBuild::Node("ClearText", bannerObj);
-    Static(*clearText, "stage.result.clear", {460, 90}, 54)->bold = true;
-    p.window->SetBanner(banner, Sprite(SpriteNames::kResultFailure), Sprite(SpriteNames::kResultSuccess), failText,
-                        clearText);
+    // The banner pictures carry their words.
+    engine::Image* banner = UiBuild::Picture(*bannerObj, SpriteNames::kResultFailure, {532, 190});
+    p.window->SetBanner(banner, Sprite(SpriteNames::kResultFailure), Sprite(SpriteNames::kResultSuccess));
 
     BuildStars(panel);
     p.window->SetStars(panel->FindChild("Stars")->GetComponent<BigStarManager>());

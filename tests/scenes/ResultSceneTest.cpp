@@ -217,8 +217,6 @@ TEST_F(ResultSceneTest, AnAttemptChangesLevelRewardsAndRecordAsItsOutcomeSays) {
         const auto* banner = Part(canvas, "ResultWindow/Banner")->GetComponent<engine::Image>();
         ASSERT_NE(banner->sprite(), nullptr);
         EXPECT_EQ(banner->sprite()->name, c.banner ? SpriteNames::kResultSuccess : SpriteNames::kResultFailure);
-        EXPECT_EQ(Part(canvas, "ResultWindow/Banner/ClearText")->activeSelf(), c.banner);
-        EXPECT_EQ(Part(canvas, "ResultWindow/Banner/FailText")->activeSelf(), !c.banner);
         EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), UtilityFunctions::ConvIntToCommaFormatNumber(c.rec.score_));
         EXPECT_EQ(gm_->Player().Level(), c.levelAfter);
         EXPECT_EQ(gm_->Player().Gold() - gold, c.goldPaid);
@@ -274,7 +272,7 @@ TEST_F(ResultSceneTest, EachNewStarPaysItsRewardOnceAndTheIconsComeOneAfterAnoth
             EXPECT_EQ(icon->IdValue(), s.icons[i].idValue_);
             EXPECT_EQ(icon->Count(), s.icons[i].count_);
             EXPECT_EQ(icon->CountText()->text(), std::to_string(s.icons[i].count_));
-            EXPECT_EQ(icon->transform().localPosition().y, -40);
+            EXPECT_EQ(icon->transform().localPosition().y, window->iconPosY_);
         }
         if (s.icons.size() == 2) {
             // A centred row: 120 wide icons 20 apart.
@@ -448,7 +446,7 @@ TEST_F(ResultSceneTest, StaticTextsCarryTheirKeysInTheChosenLanguage) {
         EXPECT_NE(text->text(), t->KeyString()) << "a key the text table lacks";
     }
     for (const char* key : {"stage.result.map", "stage.result.retry", "stage.result.next", "result.detail.time",
-                            "stage.result.clear", "stage.result.fail"})
+                            "result.score"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
 }
 
