@@ -177,3 +177,16 @@ TEST_F(SdlAudioTest, AllChannelsBusyDropsTheSoundWithALine) {
     audio->Stop(voices[5]);
     EXPECT_NE(Play(beep), 0u) << "a stopped channel is free again";
 }
+
+TEST(SdlAudioOpen, WithoutADeviceGivesNullAndTheReason) {
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        GTEST_SKIP() << "SDL's audio is up already in this process; the backend would open on it";
+    const char* was = ::getenv("SDL_AUDIODRIVER");
+    const std::string saved = was ? was : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    std::string err;
+    EXPECT_EQ(SdlAudioBackend::OpenFolder("sounds", err), nullptr);
+    EXPECT_NE(err.find("no audio"), std::string::npos) << err;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing is left running";
+    was ? ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+}
