@@ -41,6 +41,13 @@ void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
 }
 
+// Edges on whole pixels: pieces that meet at a coordinate meet at the same pixel, without gaps.
+SDL_FRect Snap(const SDL_FRect& r) {
+    const float x0 = std::round(r.x);
+    const float y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 // The fractional part of i times the golden ratio: an even, repeatable spread in 0 … 1.
 float Spread(int i) {
     const double v = i * 0.6180339887498949;
@@ -139,13 +146,17 @@ void FrameDrawer::ApplyClip() {
     SDL_RenderSetClipRect(r_, clips_.empty() || Hidden() ? nullptr : &clips_.back());
 }
 
-void FrameDrawer::FillBox(const SDL_FRect& dst, Color c) {
+void FrameDrawer::FillBox(const SDL_FRect& area, Color c) {
+    const SDL_FRect dst = Snap(area);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderFillRectF(r_, &dst);
 }
 
-void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& dst, Color c, double angle, int flip) {
+void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& area, Color c, double angle, int flip) {
+    const SDL_FRect dst = Snap(area);
+    if (dst.w <= 0 || dst.h <= 0)
+        return;
     const SpriteCache::Raster* raster = sprites_.Get(sprite, dst.w, dst.h, frame_);
     if (!raster) {
         FillBox(dst, {1, 0, 1, c.a});
@@ -183,8 +194,12 @@ void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float d
     }
     const float srcX[4] = {0, sprite.border[0] * fx, raster->width - sprite.border[2] * fx, static_cast<float>(raster->width)};
     const float srcY[4] = {0, sprite.border[3] * fy, raster->height - sprite.border[1] * fy, static_cast<float>(raster->height)};
-    const float dstX[4] = {dst.x, dst.x + l, dst.x + dst.w - rt, dst.x + dst.w};
-    const float dstY[4] = {dst.y, dst.y + t, dst.y + dst.h - b, dst.y + dst.h};
+    float dstX[4] = {dst.x, dst.x + l, dst.x + dst.w - rt, dst.x + dst.w};
+    float dstY[4] = {dst.y, dst.y + t, dst.y + dst.h - b, dst.y + dst.h};
+    for (int i = 0; i < 4; ++i) {
+        dstX[i] = std::round(dstX[i]);
+        dstY[i] = std::round(dstY[i]);
+    }
     Tint(raster->texture, c);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {

@@ -5,21 +5,43 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/SpriteCatalog.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kMaxSide = 4096;
-constexpr float kStepsPerDoubling = 16;
+constexpr float kStepsPerDoubling = 32;
 
-// The raster scale for a wanted scale: the next step of the ladder at or above it.
-float LadderScale(float wanted) {
-    if (!(wanted > 0))
+// The raster side for a wanted one: the picture's own side times the next step of the ladder of
+// scales at or above the wanted scale, so that whole scales (1, 2, ...) give exact sides.
+int LadderSide(float wanted, int own) {
+    if (!(wanted > 0) || own <= 0)
         return 0;
-    return std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
+    const float scale = wanted / static_cast<float>(own);
+    const float step = std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(own) * step)), 1, kMaxSide);
+}
+
+// The document with its root sized w x h and told to stretch: SDL_image keeps the proportions and
+// rounds the raster up, which leaves half-covered edge pixels; a stretched root fills it exactly.
+std::string Stretched(const std::string& doc, int w, int h) {
+    std::string why;
+    std::size_t rootEnd = 0;
+    bool hasViewBox = false;
+    const std::optional<Sprite> root = SpriteCatalog::Parse(doc, why, &rootEnd, &hasViewBox);
+    if (!root)
+        return doc;
+    std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                        "\" preserveAspectRatio=\"none\"";
+    if (!hasViewBox)
+        extra += " viewBox=\"0 0 " + std::to_string(root->width) + " " + std::to_string(root->height) + "\"";
+    // Later attributes win, so the originals can stay.
+    return doc.substr(0, rootEnd) + extra + doc.substr(rootEnd);
 }
 
 }  // namespace
@@ -61,7 +83,8 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
     const std::string* doc = Document(name);
     if (!doc)
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(doc->data(), static_cast<int>(doc->size()));
+    const std::string sized = Stretched(*doc, w, h);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw)
         SDL_RWclose(rw);
@@ -85,12 +108,10 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
 const SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
     if (sprite.width <= 0 || sprite.height <= 0)
         return nullptr;
-    const float scale = LadderScale(std::max(width / static_cast<float>(sprite.width),
-                                             height / static_cast<float>(sprite.height)));
-    if (scale <= 0)
+    const int w = LadderSide(width, sprite.width);
+    const int h = LadderSide(height, sprite.height);
+    if (w <= 0 || h <= 0)
         return nullptr;
-    const int w = std::clamp(static_cast<int>(std::ceil(sprite.width * scale - 1e-3f)), 1, kMaxSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(sprite.height * scale - 1e-3f)), 1, kMaxSide);
     if (const Raster* r = Rasterise(sprite.name, w, h, frame))
         return r;
     if (sprite.name == kErrorSprite)

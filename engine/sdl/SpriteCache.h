@@ -1,6 +1,7 @@
 // The asset pack's SVG pictures rasterised at the pixel size they are drawn at (kept per name and
-// size while used). Sizes go up in steps of about 4 %, so a picture that grows in an animation
-// reuses a few rasters instead of making one per frame.
+// size while used), stretched to fill the raster exactly so that pieces drawn edge to edge meet
+// without seams. Sizes go up in steps of about 2 %, so a picture that grows in an animation reuses
+// a few rasters instead of making one per frame.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -30,9 +31,9 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The sprite rasterised at no less than width x height pixels (its own proportions kept). A
-    // picture that cannot be read gives the "error" picture instead, or null when that is missing
-    // too; each such name is logged once.
+    // The sprite rasterised at about width x height pixels (no less). A picture that cannot be read
+    // gives the "error" picture instead, or null when that is missing too; each such name is logged
+    // once.
     const Raster* Get(const Sprite& sprite, float width, float height, std::uint64_t frame);
     // Frees the rasters not used since frame keepSince.
     void Trim(std::uint64_t keepSince);

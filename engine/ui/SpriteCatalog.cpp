@@ -22,7 +22,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The attributes of the first <svg ...> start tag, or false when there is none.
 bool RootAttributes(std::string_view text, std::map<std::string, std::string, std::less<>>& attrs,
-                    std::string& why) {
+                    std::string& why, std::size_t& tagEnd) {
     std::size_t i = 0;
     while (true) {
         i = text.find('<', i);
@@ -57,8 +57,10 @@ bool RootAttributes(std::string_view text, std::map<std::string, std::string, st
                 ++i;
             if (i >= text.size())
                 break;
-            if (text[i] == '>' || text[i] == '/')
+            if (text[i] == '>' || text[i] == '/') {
+                tagEnd = i;
                 return true;
+            }
             const std::size_t nameStart = i;
             while (i < text.size() && !IsSpace(text[i]) && text[i] != '=' && text[i] != '>' && text[i] != '/')
                 ++i;
@@ -129,10 +131,16 @@ bool ParseBorder(std::string_view s, int (&border)[4]) {
 
 }  // namespace
 
-std::optional<Sprite> SpriteCatalog::Parse(std::string_view svg, std::string& why) {
+std::optional<Sprite> SpriteCatalog::Parse(std::string_view svg, std::string& why, std::size_t* rootEnd,
+                                           bool* hasViewBox) {
     std::map<std::string, std::string, std::less<>> attrs;
-    if (!RootAttributes(svg, attrs, why))
+    std::size_t end = 0;
+    if (!RootAttributes(svg, attrs, why, end))
         return std::nullopt;
+    if (rootEnd)
+        *rootEnd = end;
+    if (hasViewBox)
+        *hasViewBox = attrs.contains("viewBox");
     const auto w = attrs.find("width");
     const auto h = attrs.find("height");
     if (w == attrs.end() || h == attrs.end()) {

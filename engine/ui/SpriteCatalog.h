@@ -16,8 +16,10 @@ public:
     // that cannot be read or has no usable size gives one error line and is skipped.
     static int LoadFolder(const std::filesystem::path& spritesDir);
     // The sprite described by one SVG text (its name left empty); nothing with why set when the root
-    // element has no usable size.
-    static std::optional<Sprite> Parse(std::string_view svg, std::string& why);
+    // element has no usable size. rootEnd, when given, gets the offset of the "/>" or ">" that ends
+    // the root element's start tag, and hasViewBox whether that tag has a viewBox.
+    static std::optional<Sprite> Parse(std::string_view svg, std::string& why, std::size_t* rootEnd = nullptr,
+                                       bool* hasViewBox = nullptr);
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ protected:
         // 100 x 100 red; left half red, right half blue; a 90 x 90 panel with 30 px borders: blue
         // corners, green edges, a red middle.
         Picture("t_red", 100, 100, "", "<rect width='100' height='100' fill='#ff0000'/>");
+        Picture("t_white", 128, 128, "", "<rect width='128' height='128' fill='#ffffff'/>");
         Picture("t_split", 100, 100, "",
                 "<rect width='50' height='100' fill='#ff0000'/><rect x='50' width='50' height='100' fill='#0000ff'/>");
         Picture("t_panel", 90, 90, "30 30 30 30",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "RenderFixture.h"
 #include "engine/core/Debug.h"
@@ -73,7 +74,6 @@ TEST_F(RenderTest, WorldSpritesStandWhereTheCameraSeesThemInWorldUnits) {
 }
 
 TEST_F(RenderTest, WorldOrderIsSortingOrderThenNearerZThenTreeOrder) {
-    Picture("t_white", 128, 128, "", "<rect width='128' height='128' fill='#ffffff'/>");
     Target(720, 1280);
     const auto sprite = [&](const char* name, float z, int order, Color c) {
         GameObject* go = GameObject::Create(name);
@@ -128,6 +128,27 @@ TEST_F(RenderTest, SlicedCornersKeepTheirSizeWhileTheMiddleStretches) {
         EXPECT_EQ(At(x0 + 255 * scale, y0 + 105 * scale), kGreen);
         EXPECT_EQ(At(x0 + 150 * scale, y0 + 60 * scale), kRed) << "the middle";
         EXPECT_EQ(At(x0 + 40 * scale, y0 + 60 * scale), kRed) << "the middle reaches the corners' width";
+        canvas->Destroy();
+        runner.StepFrame();
+    }
+}
+
+TEST_F(RenderTest, PicturesLaidEdgeToEdgeMeetWithoutASeamAtAnyScale) {
+    for (const auto& [w, h] : {std::pair{1536, 2048}, {1000, 1777}, {720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Target(w, h);
+        GameObject* canvas = CanvasRoot();
+        // Three pieces of 33.3 units side by side, as a board frame is built of pieces.
+        for (int i = 0; i < 3; ++i)
+            Box(canvas, {-50 + 33.3f * i + 16.65f, 0}, {33.3f, 40.3f}, {1, 1, 1, 1}, "t_white");
+        Draw();
+        const auto vp = renderer_->viewport();
+        const float s = vp.w / 720.0f;
+        const int y = h / 2;
+        int dark = 0;
+        for (int x = static_cast<int>(vp.x + vp.w / 2 - 48 * s); x < static_cast<int>(vp.x + vp.w / 2 + 48 * s); ++x)
+            dark += At(x, y).r < 250;
+        EXPECT_EQ(dark, 0);
         canvas->Destroy();
         runner.StepFrame();
     }
