@@ -54,6 +54,7 @@
 #include "stage/PauseWindow.h"
 #include "stage/ProgressBar.h"
 #include "stage/ProgressGauge.h"
+#include "stage/ScreenEdgeAnchor.h"
 #include "stage/TutorialUiManager.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "tables/UiTranslator.h"
@@ -64,17 +65,24 @@ using engine::GameObject;
 
 // The HUD in canvas units (720 x 1280, origin at the centre). The board sits at the world origin and
 // a 10 x 10 board spans y -352 … 352; the bands above and below are the HUD's.
-constexpr float kRowTop = 600;      // pause button, stage number, clicks left
-constexpr float kRowScore = 524;    // score and goal score
-constexpr float kRowGauge = 468;    // star gauge
-constexpr float kRowGoals = 410;    // gem and mine counters
-constexpr float kRowGold = -408;    // gold (and its caution)
+constexpr float kRowTop = 602;      // pause button, stage number, clicks left
+constexpr float kRowScore = 530;    // score and goal score
+constexpr float kRowGauge = 478;    // star gauge
+constexpr float kRowGoals = 402;    // gem and mine counters, under the top bar's wave
+constexpr float kRowGold = -410;    // gold (and its caution), over the bottom bar's wave
 constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from its left end
 constexpr float kItemBarLeft = -290;
-constexpr float kBandHeight = 268;  // each bar, from the board's frame to the edge
+constexpr float kTopBarBottom = 416;     // the wave between the gauge and the goal counters
+constexpr float kBottomBarTop = -436;    // the wave under the gold
+constexpr float kBarHeight = 200;
 constexpr float kGaugeWidth = 440;
-constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight};
-constexpr engine::Vector2 kWindowBody{580, 520};
+// Dims and fills reach past the reference screen: a taller screen shows more above and below.
+constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, 2080};
+constexpr float kFillTo = kFullScreen.y / 2;
+constexpr engine::Color kBarEdge{5 / 255.0f, 14 / 255.0f, 26 / 255.0f, 1};  // the bars' outer colour
+constexpr float kBackgroundZ = 5;
+constexpr float kBackgroundScale = 1.35f;
+constexpr int kOrderBackground = -100;
 constexpr float kPopupZ = -1;  // recommendation marker in front of the cells, behind cell effects
 constexpr engine::Color kSoftText{1, 1, 1, 0.8f};
 
@@ -109,6 +117,13 @@ struct Parts {
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
+// A framed picture drawn at another size than its own keeps its corners.
+engine::Image* Framed(GameObject& go, std::string_view sprite, engine::Vector2 size, bool raycast = false) {
+    engine::Image* img = UiBuild::Picture(go, sprite, size, raycast);
+    img->SetType(engine::Image::Type::Sliced);
+    return img;
+}
+
 // A static text: its key's text now, and a translator that renews it when the language changes.
 engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, int fontSize,
                          engine::Color color = engine::Color::White()) {
@@ -123,7 +138,7 @@ engine::Button* AddButton(GameObject* parent, std::string name, float x, float y
                           engine::Vector2 size, std::string labelKey) {
     GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
     // The button is the element the pointer hits; the picture under it only draws.
-    UiBuild::Picture(*go, sprite, size, false);
+    Framed(*go, sprite, size);
     auto* button = go->AddComponent<engine::Button>();
     button->size = size;
     if (!labelKey.empty())
@@ -132,11 +147,12 @@ engine::Button* AddButton(GameObject* parent, std::string name, float x, float y
 }
 
 // A window's body: a dimmed full screen that stops the pointer, and the panel on it. Hidden.
-GameObject* WindowPanel(GameObject* window, std::string titleKey) {
+GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector2 body) {
     GameObject* panel = UiBuild::Node("Panel", window);
     UiBuild::Picture(*panel, SpriteNames::kWindowDim, kFullScreen, true);
-    UiBuild::Picture(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, kWindowBody);
-    Translated(*UiBuild::Node("Title", panel, 0, 200), std::move(titleKey), {500, 70}, 48)->bold = true;
+    Framed(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, body);
+    Translated(*UiBuild::Node("Title", panel, 0, body.y / 2 - 60), std::move(titleKey), {body.x - 80, 70}, 48)->bold =
+        true;
     panel->SetActive(false);
     return panel;
 }
@@ -144,22 +160,28 @@ GameObject* WindowPanel(GameObject* window, std::string titleKey) {
 ClearConditionUiManager::Counter GoalCounter(GameObject* parent, std::string name, float x, std::string_view icon) {
     GameObject* back = UiBuild::Node(std::move(name), parent, x, kRowGoals);
     ClearConditionUiManager::Counter c;
-    c.back = UiBuild::Picture(*back, SpriteNames::kHudGoalBack, {160, 56});
+    c.back = Framed(*back, SpriteNames::kHudGoalBack, {160, 52});
     c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -48, 0), icon, {44, 44});
     c.text = UiBuild::Label(*UiBuild::Node("Text", back, 24, 0), "", {96, 48}, 36);
     c.text->bold = true;
     return c;
 }
 
-// The bars behind the HUD. Each reaches past the reference screen, so a taller screen, which shows
-// more above and below, still sees the bar there and not the world behind it.
+// The bars behind the HUD, their waves towards the board; beyond their outer edges a plain fill of
+// their outer colour, for taller screens.
 void BuildBars(Parts& p) {
-    constexpr float kBeyond = 400;
-    const float top = engine::Canvas::referenceHeight / 2;
-    UiBuild::Picture(*UiBuild::Node("TopBar", p.canvasObj, 0, top - kBandHeight / 2 + kBeyond / 2),
-                     SpriteNames::kHudTopBar, {engine::Canvas::referenceWidth, kBandHeight + kBeyond});
-    UiBuild::Picture(*UiBuild::Node("BottomBar", p.canvasObj, 0, -top + kBandHeight / 2 - kBeyond / 2),
-                     SpriteNames::kHudBottomBar, {engine::Canvas::referenceWidth, kBandHeight + kBeyond});
+    const float top = kTopBarBottom + kBarHeight;
+    const float bottom = kBottomBarTop - kBarHeight;
+    UiBuild::Picture(*UiBuild::Node("TopFill", p.canvasObj, 0, (top + kFillTo) / 2), "",
+                     {engine::Canvas::referenceWidth, kFillTo - top})
+        ->SetColor(kBarEdge);
+    UiBuild::Picture(*UiBuild::Node("TopBar", p.canvasObj, 0, kTopBarBottom + kBarHeight / 2), SpriteNames::kHudTopBar,
+                     {engine::Canvas::referenceWidth, kBarHeight});
+    UiBuild::Picture(*UiBuild::Node("BottomFill", p.canvasObj, 0, (bottom - kFillTo) / 2), "",
+                     {engine::Canvas::referenceWidth, bottom + kFillTo})
+        ->SetColor(kBarEdge);
+    UiBuild::Picture(*UiBuild::Node("BottomBar", p.canvasObj, 0, kBottomBarTop - kBarHeight / 2),
+                     SpriteNames::kHudBottomBar, {engine::Canvas::referenceWidth, kBarHeight});
 }
 
 // The stage number, the clicks left and the pause button.
@@ -208,7 +230,7 @@ void BuildScore(Parts& p) {
     realObj->SetActive(engine::Application::IsDevelopmentBuild());
 
     GameObject* gaugeObj = UiBuild::Node("Gauge", p.canvasObj, 0, kRowGauge);
-    UiBuild::Picture(*gaugeObj, SpriteNames::kHudGaugeBack, {kGaugeWidth, 28});
+    Framed(*gaugeObj, SpriteNames::kHudGaugeBack, {kGaugeWidth, 28});
     auto* gauge = gaugeObj->AddComponent<ProgressGauge>();
     GameObject* barObj = UiBuild::Node("Bar", gaugeObj);
     auto* bar = barObj->AddComponent<ProgressBar>();
@@ -233,7 +255,7 @@ void BuildScore(Parts& p) {
 
 // The gold (with the testers' gold-up button) and the place of the item bar.
 void BuildBottomRow(Parts& p) {
-    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 215, kRowGold);
+    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 190, kRowGold);
     UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {48, 48});
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 20, 0), "0", {130, 48}, 32);
     goldText->alignment = engine::Text::Alignment::Left;
@@ -291,7 +313,7 @@ void BuildGoalWindow(Parts& p) {
     UiBuild::Picture(*body, SpriteNames::kWindowDim, kFullScreen);
     auto* tap = body->AddComponent<engine::Button>();
     tap->size = kFullScreen;
-    UiBuild::Picture(*UiBuild::Node("Panel", body, 0, -30), SpriteNames::kWindowPanel, {560, 480});
+    Framed(*UiBuild::Node("Panel", body, 0, -30), SpriteNames::kWindowPanel, {560, 480});
     Translated(*UiBuild::Node("Title", body, 0, 162), "stage.goal.title", {440, 70}, 50)->bold = true;
     engine::Text* score = GoalLine(body, "Score", SpriteNames::kHudStarOn, "stage.goal.score");
     engine::Text* gem = GoalLine(body, "Gem", SpriteNames::kGem, "stage.goal.gem");
@@ -306,19 +328,20 @@ void BuildGoalWindow(Parts& p) {
 // The click sale window: the offer, its price, buy and close.
 void BuildSaleWindow(Parts& p) {
     GameObject* window = UiBuild::Node("SaleWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "stage.sale.title");
+    GameObject* panel = WindowPanel(window, "stage.sale.title", {580, 600});
+    // The extra clicks on top, the other goods in a row under them, then the price and the buttons.
     GameObject* clickIcon = engine::Instantiate(RewardIconTemplate::Get(), panel);
     clickIcon->SetName("SaleClickCount");
-    clickIcon->transform().SetLocalPosition({0, 95, 0});
-    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -45);
-    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -135);
+    clickIcon->transform().SetLocalPosition({0, 118, 0});
+    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -30);
+    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -160);
     engine::Text* price = UiBuild::Label(*priceObj, "", {200, 48}, 40);
     price->alignment = engine::Text::Alignment::Left;
     price->bold = true;
     UiBuild::Picture(*UiBuild::Node("GoldIcon", priceObj, -130, 0), SpriteNames::kHudGoldIcon, {44, 44});
-    engine::Button* buy = AddButton(panel, "BuyButton", -130, -205, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.buy");
+    engine::Button* buy = AddButton(panel, "BuyButton", -130, -240, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.buy");
     engine::Button* close =
-        AddButton(panel, "CloseButton", 130, -205, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.close");
+        AddButton(panel, "CloseButton", 130, -240, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.close");
     p.soundButtons.insert(p.soundButtons.end(), {buy, close});
     p.saleWindow = window->AddComponent<ClickCountSaleWindow>();
     p.saleWindow->SetPanel(panel);
@@ -332,15 +355,30 @@ void BuildSaleWindow(Parts& p) {
 // window.)
 void BuildPauseWindow(Parts& p) {
     GameObject* window = UiBuild::Node("PauseWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "stage.pause.title");
+    GameObject* panel = WindowPanel(window, "stage.pause.title", {540, 460});
     engine::Button* resume =
-        AddButton(panel, "ResumeButton", 0, 50, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.resume");
+        AddButton(panel, "ResumeButton", 0, 30, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.resume");
     engine::Button* exit =
-        AddButton(panel, "ExitButton", 0, -100, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.exit");
+        AddButton(panel, "ExitButton", 0, -110, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.exit");
     p.soundButtons.insert(p.soundButtons.end(), {resume, exit});
     p.pauseWindow = window->AddComponent<PauseWindow>();
     p.pauseWindow->SetPanel(panel);
     p.pauseWindow->SetButtons(resume, exit);
+}
+
+// On a screen taller than 9:16 the HUD keeps to the screen's edges; the board stays in the middle.
+void AnchorHud(Parts& p) {
+    using Edge = ScreenEdgeAnchor::Edge;
+    const std::pair<const char*, Edge> pieces[] = {
+        {"TopFill", Edge::Top},       {"TopBar", Edge::Top},       {StageSceneBuilder::kPauseButtonName, Edge::Top},
+        {"StageLevel", Edge::Top},    {"ClickIcon", Edge::Top},    {"ClickWarning", Edge::Top},
+        {"ClickCount", Edge::Top},    {"Score", Edge::Top},        {"Gauge", Edge::Top},
+        {"GemCount", Edge::Top},      {"MineCount", Edge::Top},    {"BottomFill", Edge::Bottom},
+        {"BottomBar", Edge::Bottom},  {"Gold", Edge::Bottom},      {"ItemBar", Edge::Bottom},
+    };
+    for (const auto& [name, edge] : pieces)
+        if (GameObject* go = p.canvasObj->FindChild(name))
+            go->AddComponent<ScreenEdgeAnchor>()->Init(edge);
 }
 
 void BuildCanvas(Parts& p) {
@@ -354,6 +392,7 @@ void BuildCanvas(Parts& p) {
     BuildTopRow(p);
     BuildScore(p);
     BuildBottomRow(p);
+    AnchorHud(p);
     BuildBanners(p);
     BuildTutorial(p);
     BuildGoalWindow(p);
@@ -363,6 +402,13 @@ void BuildCanvas(Parts& p) {
 
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.
 void BuildWorld(Parts& p) {
+    // The deep sea behind the board, a little darker so that the cells stand out; large enough for
+    // the taller world a taller screen shows.
+    GameObject* back = GameObject::Create("Background");
+    back->transform().SetLocalPosition({0, 0, kBackgroundZ});
+    back->transform().SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
+    EffectClip::Picture(*back, SpriteNames::kMapBackground, kOrderBackground)->SetColor({0.75f, 0.75f, 0.8f, 1});
+
     p.effects = GameObject::Create("StageEffects")->AddComponent<GameStageEffectManager>();
 
     GameObject* marker = GameObject::Create("RecommendCell");

@@ -3,13 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/fx/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AnimationEffect.h"
 
 const engine::Template& ScoreUpBannerTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
-        UiBuild::Label(root, "0", {400, 80}, 64);
+        // A plate under the copy hides the score beneath it as the copy swells; both fade in.
+        engine::Image* plate = UiBuild::Picture(root, SpriteNames::kHudGoalBack, {320, 84});
+        plate->SetType(engine::Image::Type::Sliced);
+        UiBuild::Label(root, "0", {300, 76}, 60)->bold = true;
         auto* fx = root.AddComponent<AnimationEffect>();
         fx->SetDestroySelf(false);  // part of the score display, played once
         engine::AnimationClip clip = EffectClip::Ending(kState, kLength);
