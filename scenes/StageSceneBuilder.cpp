@@ -21,6 +21,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/RewardIcon.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneCamera.h"
@@ -345,7 +346,7 @@ void BuildSaleWindow(Parts& p) {
     p.soundButtons.insert(p.soundButtons.end(), {buy, close});
     p.saleWindow = window->AddComponent<ClickCountSaleWindow>();
     p.saleWindow->SetPanel(panel);
-    p.saleWindow->SetClickCountIcon(clickIcon);
+    p.saleWindow->SetClickCountIcon(clickIcon->GetComponent<RewardIcon>());
     p.saleWindow->SetRewardIcon(&RewardIconTemplate::Get(), rewardBack);
     p.saleWindow->SetPriceText(price);
     p.saleWindow->SetButtons(buy, close);

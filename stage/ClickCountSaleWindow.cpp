@@ -4,27 +4,14 @@
 
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
-#include "game/ResourceManager.h"
-#include "stage/EffectManager.h"
+#include "game/RewardIcon.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "tables/ClickCountSaleTable.h"
+#include "util/LogWrapper.h"
 #include "util/TextFormat.h"
-
-namespace {
-
-template <class T>
-T* Part(engine::GameObject* icon, std::string_view name) {
-    if (engine::GameObject* child = icon->FindChild(name))
-        if (T* t = child->GetComponent<T>())
-            return t;
-    return icon->GetComponentInChildren<T>(true);
-}
-
-}  // namespace
 
 void ClickCountSaleWindow::SetButtons(engine::Button* buy, engine::Button* close) {
     buyBtn_ = buy;
@@ -71,21 +58,22 @@ void ClickCountSaleWindow::SetRewardData() {
     }
 }
 
-void ClickCountSaleWindow::ShowReward(engine::GameObject* icon, const RewardData& rd) {
-    ResourceManager* rm = ResourceManager::Instance();
-    const EffectManager* em = rm ? rm->effectManager_ : nullptr;
-    if (auto* img = Part<engine::Image>(icon, "Icon"))
-        img->SetSprite(em ? em->GetCellOpenDropIcon(rd.goodsType_, rd.idValue_) : EffectManager::ErrorSprite());
-    if (auto* count = Part<engine::Text>(icon, "Count"))
-        count->SetText(TextFormat::Format("{0}", rd.count_));
+bool ClickCountSaleWindow::ShowReward(engine::GameObject& icon, const RewardData& rd) {
+    auto* reward = icon.GetComponent<RewardIcon>();
+    if (!reward) {
+        LogWrapper::Instance().Logf(LogType::LT_Error, "ClickCountSaleWindow: icon {0} has no RewardIcon", icon.name());
+        return false;
+    }
+    reward->Init(rd);
+    return true;
 }
 
 void ClickCountSaleWindow::DisplayRewardData() {
     if (clickCountIcon_) {
         // An offer without extra clicks shows no click icon.
-        clickCountIcon_->SetActive(clickCount_.has_value());
+        clickCountIcon_->gameObject().SetActive(clickCount_.has_value());
         if (clickCount_)
-            ShowReward(clickCountIcon_, *clickCount_);
+            clickCountIcon_->Init(*clickCount_);
     }
     if (rewardIconPref_ && rewardBack_) {
         const int c = static_cast<int>(rdList_.size());
@@ -96,7 +84,7 @@ void ClickCountSaleWindow::DisplayRewardData() {
             const float x = (w + 20) * static_cast<float>(i) - (w + 20) * static_cast<float>(c - 1) / 2;
             icon->transform().SetLocalPosition({x, 0, icon->transform().localPosition().z});
             icon->transform().SetLocalScale(engine::Vector3::One());
-            ShowReward(icon, rdList_[static_cast<std::size_t>(i)]);
+            ShowReward(*icon, rdList_[static_cast<std::size_t>(i)]);
             curSaleItemList_.push_back(icon);
         }
     }

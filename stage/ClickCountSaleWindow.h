@@ -12,6 +12,7 @@
 #include "tables/RewardData.h"
 
 class ClickCountSaleTable;
+class RewardIcon;
 class GameStageItemManager;
 class MainBoard;
 
@@ -23,7 +24,7 @@ public:
     void SetItemManager(GameStageItemManager* items) { itemManager_ = items; }
     // The window's body; this component's own object when none is set.
     void SetPanel(engine::GameObject* panel) { panel_ = panel; }
-    void SetClickCountIcon(engine::GameObject* icon) { clickCountIcon_ = icon; }
+    void SetClickCountIcon(RewardIcon* icon) { clickCountIcon_ = icon; }
     void SetRewardIcon(const engine::Template* icon, engine::GameObject* rewardBack) {
         rewardIconPref_ = icon;
         rewardBack_ = rewardBack;
@@ -53,12 +54,13 @@ public:
 private:
     engine::GameObject* Panel() const { return panel_ ? panel_ : &gameObject(); }
     void Report(bool sold, int addClickCount);
-    static void ShowReward(engine::GameObject* icon, const RewardData& rd);
+    // The icon's RewardIcon shows the goods; false (and one line) for an icon without one.
+    static bool ShowReward(engine::GameObject& icon, const RewardData& rd);
 
     MainBoard* mainBoard_ = nullptr;
     GameStageItemManager* itemManager_ = nullptr;
     engine::GameObject* panel_ = nullptr;
-    engine::GameObject* clickCountIcon_ = nullptr;  // the extra clicks
+    RewardIcon* clickCountIcon_ = nullptr;  // the extra clicks
     const engine::Template* rewardIconPref_ = nullptr;
     engine::Button* buyBtn_ = nullptr;
     engine::Text* priceText_ = nullptr;

@@ -7,7 +7,10 @@
 #include "board/Cell.h"
 #include "board/StageInfo.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "game/GameManager.h"
+#include "game/ResourceManager.h"
+#include "game/RewardIcon.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
@@ -116,6 +119,42 @@ TEST_F(SaleWindowTest, AfterOnePurchaseTheOfferSumsTwoPurchasesAndMergesLikeGood
     EXPECT_EQ(Manager().Player().Gold(), gold - 350 + 30);
     EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 4);
     EXPECT_EQ(Info().BuyClicksTime(), 2);
+}
+
+TEST_F(SaleWindowTest, EachIconCarriesItsGoodsWithTheirCountAndPicture) {
+    Start();
+    RunOutOfClicks();
+    SetGold(1000);
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    ASSERT_TRUE(RunUntilState(StageState::InputWait));
+    Info().AddClickCount(Info().RemainClickCount() - 1);
+    RunOutOfClicks();
+    const ResourceManager* rm = ResourceManager::Instance();
+    ASSERT_NE(rm, nullptr);
+    auto* clicks = UiObject("SaleWindow/Panel/SaleClickCount")->GetComponent<RewardIcon>();
+    ASSERT_NE(clicks, nullptr);
+    const struct {
+        const char* name;
+        const RewardIcon* icon;
+        RewardData goods;
+    } cases[] = {
+        {"clicks", clicks, {GoodsType::GT_Utility, static_cast<int>(UtilityID::Utility_ID_ClickCount), 10}},
+        {"mine scopes of both rows", Window().SaleItems()[0]->GetComponent<RewardIcon>(),
+         {GoodsType::GT_Item, static_cast<int>(ItemID::Item_ID_Minescope), 3}},
+        {"gold", Window().SaleItems()[1]->GetComponent<RewardIcon>(),
+         {GoodsType::GT_Money, static_cast<int>(MoneyID::Money_ID_Gold), 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.icon, nullptr);
+        EXPECT_EQ(c.icon->Goods(), c.goods.goodsType_);
+        EXPECT_EQ(c.icon->IdValue(), c.goods.idValue_);
+        EXPECT_EQ(c.icon->Count(), c.goods.count_);
+        EXPECT_EQ(c.icon->CountText()->text(), std::to_string(c.goods.count_));
+        EXPECT_EQ(c.icon->Icon()->sprite(), rm->GetIconSprite(c.goods.goodsType_, c.goods.idValue_));
+    }
+    // The goods' pictures differ: each icon shows its own.
+    EXPECT_NE(cases[1].icon->Icon()->sprite(), cases[2].icon->Icon()->sprite());
 }
 
 TEST_F(SaleWindowTest, TooLittleGoldDeclinesTheSaleAndTheStageEnds) {
