@@ -32,6 +32,8 @@ namespace {
 // Textures not used for this many frames are freed (checked every kTrimEvery frames).
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kTrimEvery = 30;
+// Pictures animated in size make a raster per size; beyond this the longest unused go at once.
+constexpr std::size_t kSpriteBudgetBytes = 96u << 20;
 constexpr float kPixelsPerWorldUnit = 128;  // a sprite's pixels per world unit
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -163,6 +165,9 @@ void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& area, Color
         return;
     }
     Tint(raster->texture, c);
+    // A covered picture at full alpha is a plain copy, much cheaper in software than blending.
+    SDL_SetTextureBlendMode(raster->texture, raster->opaque && c.a >= 1 && angle == 0 ? SDL_BLENDMODE_NONE
+                                                                                      : SDL_BLENDMODE_BLEND);
     if (angle != 0 || flip != SDL_FLIP_NONE)
         SDL_RenderCopyExF(r_, raster->texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
@@ -201,6 +206,7 @@ void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float d
         dstY[i] = std::round(dstY[i]);
     }
     Tint(raster->texture, c);
+    SDL_SetTextureBlendMode(raster->texture, SDL_BLENDMODE_BLEND);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{static_cast<int>(std::lround(srcX[col])), static_cast<int>(std::lround(srcY[row])),
@@ -490,6 +496,7 @@ void SdlRenderer::Render(Engine& engine) {
     else
         SDL_RenderFlush(renderer_);
 
+    sprites_->KeepWithin(kSpriteBudgetBytes, frame_);
     if (frame_ % kTrimEvery == 0 && frame_ > kKeepFrames) {
         texts_->Trim(frame_ - kKeepFrames);
         sprites_->Trim(frame_ - kKeepFrames);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -15,16 +16,26 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxSide = 4096;
-constexpr float kStepsPerDoubling = 32;
 
-// The raster side for a wanted one: the picture's own side times the next step of the ladder of
-// scales at or above the wanted scale, so that whole scales (1, 2, ...) give exact sides.
-int LadderSide(float wanted, int own) {
-    if (!(wanted > 0) || own <= 0)
+// The raster side for a drawn side: the same whole number of pixels, so that the picture is copied
+// without scaling (the software renderer scales through a temporary surface of the whole size).
+int RasterSide(float drawn) {
+    if (!(drawn > 0))
         return 0;
-    const float scale = wanted / static_cast<float>(own);
-    const float step = std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f) / kStepsPerDoubling);
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(own) * step)), 1, kMaxSide);
+    return std::clamp(static_cast<int>(std::lround(drawn)), 1, kMaxSide);
+}
+
+// Every pixel of the raster (RGBA bytes from SDL_image) has full alpha.
+bool Opaque(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
+        return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 255)
+                return false;
+    }
+    return true;
 }
 
 // The document with its root sized w x h and told to stretch: SDL_image keeps the proportions and
@@ -94,9 +105,12 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
         documents_.erase(name);
         return nullptr;
     }
+    raster.opaque = Opaque(surface);
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
+    if (raster.texture)
+        bytes_ += Bytes(raster);
     SDL_FreeSurface(surface);
     if (!raster.texture)
         return nullptr;
@@ -108,8 +122,8 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
 const SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
     if (sprite.width <= 0 || sprite.height <= 0)
         return nullptr;
-    const int w = LadderSide(width, sprite.width);
-    const int h = LadderSide(height, sprite.height);
+    const int w = RasterSide(width);
+    const int h = RasterSide(height);
     if (w <= 0 || h <= 0)
         return nullptr;
     if (const Raster* r = Rasterise(sprite.name, w, h, frame))
@@ -119,15 +133,36 @@ const SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, f
     return Rasterise(kErrorSprite, w, h, frame);
 }
 
+void SpriteCache::Free(std::map<Key, Raster>::iterator it) {
+    if (it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= Bytes(it->second);
+    }
+    rasters_.erase(it);
+}
+
 void SpriteCache::Trim(std::uint64_t keepSince) {
     for (auto it = rasters_.begin(); it != rasters_.end();) {
-        if (keepSince == UINT64_MAX || it->second.lastUsed < keepSince) {
-            if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
-            it = rasters_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (keepSince == UINT64_MAX || it->second.lastUsed < keepSince)
+            Free(it);
+        it = next;
+    }
+}
+
+void SpriteCache::KeepWithin(std::size_t budget, std::uint64_t frame) {
+    if (bytes_ <= budget)
+        return;
+    // The longest unused go first; what this frame drew stays.
+    std::vector<std::map<Key, Raster>::iterator> order;
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+        if (it->second.lastUsed < frame)
+            order.push_back(it);
+    std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : order) {
+        if (bytes_ <= budget)
+            break;
+        Free(it);
     }
 }
 

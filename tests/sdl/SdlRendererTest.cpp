@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/sdl/SpriteCache.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -240,12 +241,12 @@ TEST_F(RenderTest, AnUnchangedFrameReusesItsTexturesAndUnusedOnesAreFreed) {
     Draw();
     EXPECT_EQ(renderer_->cachedSprites(), sprites);
     EXPECT_GE(sprites, 1u);
-    // A picture that grows a little at a time shares rasters with its neighbours.
-    for (int i = 0; i < 40; ++i) {
+    // A picture that grows in an animation is drawn sharp at each size.
+    for (int i = 1; i <= 40; ++i) {
         image->size = {100.0f + i, 100.0f + i};
         Draw();
     }
-    EXPECT_LE(renderer_->cachedSprites(), 20u);
+    EXPECT_EQ(renderer_->cachedSprites(), sprites + 40);
     image->gameObject().SetActive(false);
     for (int i = 0; i < 200; ++i)
         renderer_->Render(runner.engine());
@@ -302,6 +303,28 @@ TEST_F(RenderTest, SavePngWritesAPictureThatReadsBackAtItsSize) {
 
     EXPECT_FALSE(renderer_->SavePng(dir_ / "no-folder" / "frame.png", err));
     EXPECT_FALSE(err.empty());
+}
+
+TEST_F(RenderTest, TheSpriteCacheKeepsWithinItsBudgetDroppingTheLongestUnusedFirst) {
+    Target(64, 64);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(r, nullptr);
+    {
+        engine::sdl::SpriteCache cache(r, pack_.sprites());
+        const engine::Sprite& red = *engine::SpriteLibrary::Get("t_red");
+        for (int frame = 1; frame <= 4; ++frame)
+            ASSERT_NE(cache.Get(red, 10.0f * frame, 10, frame), nullptr);  // 400, 800, 1200, 1600 bytes
+        EXPECT_EQ(cache.bytes(), 4000u);
+        cache.Get(red, 10, 10, 5);  // the oldest is used again
+        cache.KeepWithin(2500, 5);
+        EXPECT_EQ(cache.size(), 2u) << "the sizes of frames 2 and 3 went";
+        EXPECT_EQ(cache.bytes(), 2000u);
+        cache.KeepWithin(0, 5);
+        EXPECT_EQ(cache.size(), 1u) << "what this frame drew stays";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
 }
 
 TEST(SdlRendererViewport, NineBySixteenAtFullHeightCentred) {
