@@ -10,6 +10,8 @@
 #include "engine/core/Debug.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -347,4 +349,23 @@ TEST(SdlRendererOffscreen, RefusesAnEmptyPicture) {
     std::string err;
     EXPECT_EQ(engine::sdl::SdlRenderer::Offscreen(0, 100, {}, err), nullptr);
     EXPECT_FALSE(err.empty());
+}
+
+TEST_F(RenderTest, AWindowGetsTheSameViewportAndPicture) {
+    engine::sdl::SdlSystem sdl;  // the window lives outside the renderer
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    std::string err;
+    auto window = engine::sdl::SdlWindow::Open("render test", 800, 800, err);
+    ASSERT_NE(window, nullptr) << err;
+    renderer_ = engine::sdl::SdlRenderer::ForWindow(*window, pack_, true, err);
+    ASSERT_NE(renderer_, nullptr) << err;
+    Box(CanvasRoot(), {0, 0}, {720, 1280}, {0, 1, 0, 1});
+    Draw();
+    const auto vp = renderer_->viewport();
+    EXPECT_EQ(vp.h, frame_.height);
+    EXPECT_EQ(vp.w, frame_.height * 9 / 16);
+    EXPECT_EQ(Screen::width(), vp.w);
+    EXPECT_EQ(At(frame_.width / 2, frame_.height / 2), kGreen);
+    EXPECT_EQ(At(3, frame_.height / 2), kBlack) << "a square window has bars";
+    renderer_.reset();
 }
