@@ -51,6 +51,16 @@ engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, 
     return text;
 }
 
+// A button's own label made a static text of that key.
+engine::Text* TranslatedLabel(engine::Button& button, std::string key, int fontSize) {
+    engine::GameObject* go = button.gameObject().FindChild("Label");
+    auto* text = go->GetComponent<engine::Text>();
+    text->SetText(UiTranslator::GetString(key));
+    text->fontSize = fontSize;
+    go->AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
+}
+
 engine::Button* AddButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
                           engine::Vector2 size, std::string label) {
     GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
@@ -83,7 +93,7 @@ void ScrollView(Parts& p) {
     p.shortcuts->SetShortcutTemplate(&StageShortcutTemplate::Get(),
                                      {StageShortcutTemplate::kWidth, StageShortcutTemplate::kHeight});
     p.shortcuts->SetLayout(StageMapSceneBuilder::kShortcutOrgPosY,
-                           {StageMapSceneBuilder::kShortcutMarginX, StageMapSceneBuilder::kShortcutMarginY});
+                           {StageMapSceneBuilder::kShortcutMarginX, StageMapSceneBuilder::RowMargin(p.height)});
     SvShortcutManager* mng = p.shortcuts;
     scroll->AddValueChangedListener([mng] { mng->OnValueChangedFromScrollRect(); });
 }
@@ -110,11 +120,11 @@ void TopBar(Parts& p) {
     canvas->SetLevelUpButton(levelUp, levelLabel);
 
     engine::Button* goldUp = AddButton(bar, "GoldUpButton", 148, 0, SpriteNames::kButtonPlain, size, "");
-    Translated(*goldUp->gameObject().FindChild("Label"), "map.dev.goldup", size, 24);
+    TranslatedLabel(*goldUp, "map.dev.goldup", 24);
     goldUp->AddListener([canvas] { canvas->OnGoldUpButtonClick(); });
 
     engine::Button* reset = AddButton(bar, "InitDataButton", 276, 0, SpriteNames::kButtonPlain, size, "");
-    Translated(*reset->gameObject().FindChild("Label"), "map.dev.initdata", size, 24);
+    TranslatedLabel(*reset, "map.dev.initdata", 24);
     reset->AddListener([canvas] { canvas->OnInitDataButtonClick(); });
 }
 
@@ -180,8 +190,7 @@ void Brief(Parts& p) {
         Condition(conditions, 2, "stage.goal.mine"), Condition(conditions, 3, "stage.goal.click")};
 
     engine::Button* start = AddButton(panel, "StartButton", 0, -310, SpriteNames::kButtonStart, {280, 100}, "");
-    engine::Text* startLabel = Translated(*start->gameObject().FindChild("Label"), "map.brief.start", {260, 80}, 42);
-    startLabel->bold = true;
+    TranslatedLabel(*start, "map.brief.start", 42)->bold = true;
     engine::Button* close = AddButton(panel, "CloseButton", 250, 370, SpriteNames::kButtonRound, {72, 72}, "");
     UiBuild::Picture(*UiBuild::Node("Icon", &close->gameObject()), SpriteNames::kIconBack, {44, 44});
 
@@ -208,6 +217,13 @@ void Tip(Parts& p) {
 }
 
 }  // namespace
+
+float StageMapSceneBuilder::RowMargin(float canvasHeight) {
+    // The 8 rows of shortcuts recycle a row once it is past a screen edge, so 7 row steps must
+    // reach across the whole screen: a taller screen spreads the rows further apart.
+    const float rowStep = std::max(StageShortcutTemplate::kHeight + kShortcutMarginY, (canvasHeight + 10) / 7);
+    return rowStep - StageShortcutTemplate::kHeight;
+}
 
 float StageMapSceneBuilder::CanvasHeight() {
     const float w = static_cast<float>(std::max(1, engine::Screen::width()));

@@ -25,10 +25,12 @@ public:
     static constexpr float kFooterHeight = 90;
     static constexpr float kShortcutOrgPosY = 120;  // the first row above the scroll view's bottom
     static constexpr float kShortcutMarginX = 64;
-    static constexpr float kShortcutMarginY = 56;
+    static constexpr float kShortcutMarginY = 56;  // at 9:16; more on a taller screen (RowMargin)
 
     // Canvas units of the screen's height: 1280, or more when the screen is taller than 9:16.
     static float CanvasHeight();
+    // The gap between two rows of shortcuts on a canvas of that height.
+    static float RowMargin(float canvasHeight);
 
     static void Build();
 };

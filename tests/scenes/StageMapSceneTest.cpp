@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -197,6 +198,31 @@ TEST_F(StageMapSceneTest, ScrollingTheWholeRangeDownAndUpRelabelsWithinTheStages
     ExpectWindowCovers(40);
     Shortcuts()->MoveToCurrentStage(1);
     ExpectWindowCovers(40);
+}
+
+TEST_F(StageMapSceneTest, ATallScreenGivesTheListItsExtraHeightAndStillRecyclesWithinTheStages) {
+    StartGame(40);
+    engine::Screen::SetSize(1080, 2400);  // 720 x 1600 canvas units
+    StageMapCanvas* map = Revisit();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(StageMapSceneBuilder::CanvasHeight(), 1600);
+    EXPECT_FLOAT_EQ(Scroll()->size.y, 1600 - StageMapSceneBuilder::kTopBarHeight - StageMapSceneBuilder::kFooterHeight);
+    // The screen's edges, from the content's origin at the list's bottom edge.
+    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiTop(), 1600 - StageMapSceneBuilder::kFooterHeight);
+    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiBottom(), -StageMapSceneBuilder::kFooterHeight);
+    EXPECT_FLOAT_EQ(Find("TopBar")->transform().localPosition().y, 800 - StageMapSceneBuilder::kTopBarHeight / 2);
+    EXPECT_GT(Shortcuts()->ShortcutMargin().y, 56);  // the rows spread out to span the screen
+    EXPECT_FLOAT_EQ(StageMapSceneBuilder::RowMargin(1280), 56);
+
+    for (float y = 0; y >= Scroll()->MinContentY(); y -= 50) {
+        engine::Vector3 p = Shortcuts()->Content()->transform().localPosition();
+        p.y = y;
+        Shortcuts()->Content()->transform().SetLocalPosition(p);
+        Shortcuts()->OnValueChangedFromScrollRect();
+        ExpectWindowCovers(40);
+    }
+    EXPECT_EQ(Shortcuts()->Shortcuts().back()->StageNumber(), 40);
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(StageMapSceneTest, ATableShorterThanTheShortcutsHidesTheRestAndNeverLabelsPastItsEnd) {
