@@ -21,8 +21,10 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/FadeTemplate.h"
+#include "scenes/templates/QuitWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
 #include "services/extensions/AndroidButtonHandler.h"
+#include "services/extensions/QuitAppWindow.h"
 #include "stage/BigStarManager.h"
 #include "stage/BriefConditionBase.h"
 #include "stage/BriefWindow.h"
@@ -250,6 +252,7 @@ void StageMapSceneBuilder::Build() {
     Footer(p);
     Brief(p);
     Tip(p);
+    p.canvas->SetQuitWindow(QuitWindowTemplate::Build(p.canvasObj));
     p.canvas->SetFadeInPanel(FadeTemplate::FadeInPanel(p.canvasObj));
 
     p.shortcuts->SetCanvas(p.canvas);

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kStartButtonPath = "BriefWindow/Panel/StartButton";
     static constexpr const char* kBriefCloseButtonPath = "BriefWindow/Panel/CloseButton";
     static constexpr const char* kTipPanelPath = "TipWindow/Panel";
+    static constexpr const char* kQuitWindowPath = "QuitWindow";
 
     static constexpr float kTopBarHeight = 120;
     static constexpr float kFooterHeight = 90;

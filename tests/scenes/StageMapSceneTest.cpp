@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Screen.h"
+#include "engine/input/Key.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -317,6 +318,32 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     EXPECT_EQ(Gm()->Player().Gold(), 12445);
     EXPECT_FALSE(engine::Application::QuitRequested());
     engine::Application::SetDevelopmentBuild(std::nullopt);
+}
+
+TEST_F(StageMapSceneTest, TheBackKeyAsksBeforeQuittingAndAgainPlaysOn) {
+    StartGame(40);
+    engine::GameObject* quit = Find(StageMapSceneBuilder::kQuitWindowPath);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->activeSelf());
+    auto backKey = [this] {
+        engine::EventSystem::Current()->KeyDown(engine::Key::Escape);
+        Runner().StepFrame();
+        engine::EventSystem::Current()->KeyUp(engine::Key::Escape);
+        Runner().StepFrame();
+    };
+    backKey();
+    ASSERT_TRUE(quit->activeSelf());
+    // The window is on top: the stages behind it take no touch.
+    EXPECT_NE(engine::EventSystem::Current()->Raycast(ScreenOf(ShortcutOf(1)->gameObject())).object,
+              &ShortcutOf(1)->gameObject());
+    backKey();  // the window's own answer to the key: close
+    EXPECT_FALSE(quit->activeSelf());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+
+    backKey();
+    ASSERT_TRUE(quit->activeSelf());
+    Tap(ScreenOf(*quit->FindChild("Panel/QuitButton")));
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
