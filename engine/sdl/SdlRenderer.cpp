@@ -419,8 +419,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, const Ass
     SDL_Renderer* r = nullptr;
     if (!software)
         r = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r)
+    if (!r) {
+        // Software all the way: the window's own pixels, not a GPU texture standing in for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         err = std::string("no renderer for the window: ") + SDL_GetError();
         return nullptr;
