@@ -15,6 +15,7 @@
 #include "game/ResourceManager.h"
 #include "game/StageMapImageManager.h"
 #include "scenes/StageMapSceneBuilder.h"
+#include "tables/UiTranslator.h"
 #include "stage/BriefWindow.h"
 #include "tests/scenes/StageMapFixture.h"
 
@@ -100,6 +101,10 @@ TEST_F(StageMapSceneTest, StagesSnakeUpThreeARowWithArrowsToTheNext) {
         EXPECT_FLOAT_EQ(arrow->size.x, c.aw);
         EXPECT_FLOAT_EQ(arrow->size.y, c.ah);
     }
+    // Lookups outside their pictures give none.
+    EXPECT_EQ(Images().GetStarCountImage(-1), nullptr);
+    EXPECT_EQ(Images().GetStarCountImage(4), nullptr);
+    EXPECT_EQ(Images().GetArrowImage(static_cast<AD>(3)), nullptr);
     EXPECT_EQ(SpriteName(ShortcutOf(3)->Elements().arrow), "arrow_up");
     EXPECT_EQ(SpriteName(ShortcutOf(4)->Elements().arrow), "arrow_left");
     EXPECT_EQ(SpriteName(ShortcutOf(7)->Elements().arrow), "arrow_right");
@@ -255,8 +260,10 @@ TEST_F(StageMapSceneTest, ATouchOnALockedStageDoesNothingAndOnAnOpenOneOpensItsB
     Tap(ScreenOf(ShortcutOf(4)->gameObject()));
     EXPECT_FALSE(brief->IsActive());
     EXPECT_EQ(Gm()->SelectedStage(), 3);
+    EXPECT_FALSE(ShortcutOf(4)->Elements().buttonClickSound->isPlaying());
 
     Tap(ScreenOf(ShortcutOf(2)->gameObject()));
+    EXPECT_TRUE(ShortcutOf(2)->Elements().buttonClickSound->isPlaying());
     EXPECT_TRUE(brief->IsActive());
     EXPECT_EQ(Gm()->SelectedStage(), 2);
     EXPECT_EQ(brief->StageNumberText()->text(), "STAGE 2");
@@ -344,6 +351,25 @@ TEST_F(StageMapSceneTest, TheBackKeyAsksBeforeQuittingAndAgainPlaysOn) {
     ASSERT_TRUE(quit->activeSelf());
     Tap(ScreenOf(*quit->FindChild("Panel/QuitButton")));
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(StageMapSceneTest, EveryStaticTextOfTheMapHasItsTranslation) {
+    StartGame();
+    const std::vector<UiTranslator*> translators = Map()->GetAllUiTranslator();
+    std::set<std::string> keys;
+    for (const UiTranslator* t : translators)
+        keys.insert(t->KeyString());
+    for (const char* key : {"map.brief.start", "map.brief.best", "map.tip.title", "map.dev.goldup", "map.dev.initdata",
+                            "stage.goal.score", "stage.goal.gem", "stage.goal.mine", "stage.goal.click"})
+        EXPECT_EQ(keys.count(key), 1u) << key;
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        for (int lc : {1, 2, 3}) {
+            const std::string text = Gm()->TextMng().GetText(lc, key);
+            EXPECT_FALSE(text.empty());
+            EXPECT_NE(text, key);
+        }
+    }
 }
 
 TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
