@@ -59,6 +59,7 @@ engine::Text* TranslatedLabel(engine::Button& button, std::string key, int fontS
     auto* text = go->GetComponent<engine::Text>();
     text->SetText(UiTranslator::GetString(key));
     text->fontSize = fontSize;
+    text->size = {button.size.x - 16, button.size.y - 8};  // clear of the button's rim
     go->AddComponent<UiTranslator>()->SetKeyString(std::move(key));
     return text;
 }
@@ -118,6 +119,7 @@ void TopBar(Parts& p) {
     engine::Button* levelUp = AddButton(bar, "LevelUpButton", 20, 0, SpriteNames::kButtonPlain, size, "");
     auto* levelLabel = levelUp->gameObject().FindChild("Label")->GetComponent<engine::Text>();
     levelLabel->fontSize = 24;
+    levelLabel->size = {size.x - 16, size.y - 8};
     levelUp->AddListener([canvas] { canvas->OnLevelUpButtonClick(); });
     canvas->SetLevelUpButton(levelUp, levelLabel);
 
