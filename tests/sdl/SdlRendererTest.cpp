@@ -140,19 +140,32 @@ TEST_F(RenderTest, PicturesLaidEdgeToEdgeMeetWithoutASeamAtAnyScale) {
     for (const auto& [w, h] : {std::pair{1536, 2048}, {1000, 1777}, {720, 1280}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         Target(w, h);
+        // Pieces of a frame side by side, on the canvas and in the world, at fractions of a pixel.
         GameObject* canvas = CanvasRoot();
-        // Three pieces of 33.3 units side by side, as a board frame is built of pieces.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             Box(canvas, {-50 + 33.3f * i + 16.65f, 0}, {33.3f, 40.3f}, {1, 1, 1, 1}, "t_white");
+        GameObject* world = GameObject::Create("World");
+        for (int i = 0; i < 4; ++i) {
+            GameObject* piece = GameObject::Create("Piece", world);
+            piece->transform().SetLocalPosition({-0.5f + 0.2973f * i, -2, 0});
+            piece->transform().SetLocalScale({0.2973f, 0.41f, 1});
+            piece->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::SpriteLibrary::Get("t_white"));
+        }
         Draw();
         const auto vp = renderer_->viewport();
         const float s = vp.w / 720.0f;
-        const int y = h / 2;
-        int dark = 0;
-        for (int x = static_cast<int>(vp.x + vp.w / 2 - 48 * s); x < static_cast<int>(vp.x + vp.w / 2 + 48 * s); ++x)
-            dark += At(x, y).r < 250;
-        EXPECT_EQ(dark, 0);
+        const auto darkOnRow = [&](int y, float from, float to) {
+            int dark = 0;
+            for (int x = static_cast<int>(vp.x + from); x < static_cast<int>(vp.x + to); ++x)
+                dark += At(x, y).r < 250;
+            return dark;
+        };
+        EXPECT_EQ(darkOnRow(h / 2, vp.w / 2 - 48 * s, vp.w / 2 + 48 * s), 0) << "canvas";
+        const float ppu = vp.h / 10.0f;
+        EXPECT_EQ(darkOnRow(static_cast<int>(h / 2 + 2 * ppu), vp.w / 2 - 0.6f * ppu, vp.w / 2 + 0.5f * ppu), 0)
+            << "world";
         canvas->Destroy();
+        world->Destroy();
         runner.StepFrame();
     }
 }
