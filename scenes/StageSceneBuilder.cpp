@@ -256,19 +256,20 @@ void BuildScore(Parts& p) {
 
 // The gold (with the testers' gold-up button) and the place of the item bar.
 void BuildBottomRow(Parts& p) {
-    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 190, kRowGold);
-    UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {48, 48});
-    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 20, 0), "0", {130, 48}, 32);
+    GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 220, kRowGold);
+    Framed(*UiBuild::Node("Back", goldObj, 12, 0), SpriteNames::kHudGoalBack, {220, 52});
+    UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {44, 44});
+    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 30, 0), "0", {140, 44}, 32);
     goldText->alignment = engine::Text::Alignment::Left;
     goldText->bold = true;
-    GameObject* cautionObj = UiBuild::Node("Caution", goldObj, -345, 0);
+    GameObject* cautionObj = UiBuild::Node("Caution", goldObj, -375, 0);
     engine::Text* caution = Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
     caution->alignment = engine::Text::Alignment::Right;
     cautionObj->SetActive(false);
     auto* gold = goldObj->AddComponent<GameStageGold>();
     gold->SetTexts(goldText, caution);
     if (engine::Application::IsDevelopmentBuild()) {
-        p.goldUpButton = AddButton(goldObj, "GoldUpButton", 115, 0, SpriteNames::kButtonPlain, {48, 48}, "");
+        p.goldUpButton = AddButton(goldObj, "GoldUpButton", -135, 0, SpriteNames::kButtonPlain, {48, 48}, "");
         UiBuild::Label(*UiBuild::Node("Label", &p.goldUpButton->gameObject()), "+", {40, 40}, 36)->bold = true;
     }
 
