@@ -388,7 +388,8 @@ void FrameDrawer::Canvases(Engine& engine) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const AssetPack& assets, SDL_Renderer* renderer, SDL_Surface* target, bool presents)
-    : renderer_(renderer), target_(target), presents_(presents), assets_(assets) {
+    : renderer_(renderer), target_(target), presents_(presents), assets_(assets), screenWidth_(Screen::width()),
+      screenHeight_(Screen::height()) {
     fonts_ = std::make_unique<FontStack>(assets_.FontFamilies());
     if (fonts_->empty())
         Debug::LogError("Fonts: none of the families in '" + assets_.fonts().string() + "' is installed; texts stay blank");
@@ -405,6 +406,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
     if (target_)
         SDL_FreeSurface(target_);
+    Screen::SetSize(screenWidth_, screenHeight_);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, const AssetPack& assets, bool software,

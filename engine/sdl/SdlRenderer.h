@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<SdlRenderer> ForWindow(SdlWindow& window, const AssetPack& assets, bool software,
                                                   std::string& err);
     // Software renderer on an off-screen picture of width x height; no display needed. Sets the
-    // Screen size to its viewport at once, so that scenes built before the first frame see it.
+    // Screen size to its viewport at once, so that scenes built before the first frame see it (both
+    // kinds put the size they found back when they go).
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const AssetPack& assets, std::string& err);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::uint64_t frame_ = 0;
+    int screenWidth_ = 0;   // the Screen size before this renderer set it
+    int screenHeight_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -382,3 +382,13 @@ TEST_F(RenderTest, AWindowGetsTheSameViewportAndPicture) {
     EXPECT_EQ(At(3, frame_.height / 2), kBlack) << "a square window has bars";
     renderer_.reset();
 }
+
+TEST_F(RenderTest, TheScreenSizeComesBackWhenTheRendererGoes) {
+    Screen::SetSize(720, 1280);
+    Target(1536, 2048);
+    EXPECT_EQ(Screen::width(), 1152) << "set when made, before any frame";
+    EXPECT_EQ(Screen::height(), 2048);
+    renderer_.reset();
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::height(), 1280);
+}
