@@ -1,6 +1,7 @@
 // What a designer and a player feel of a stage on the headless engine: a whole attempt played by
 // the bot (wall time, and how many times faster than the attempt's own game time), and one frame
-// in the middle of a busy turn on a 10 x 10 board against the 16.7 ms of a 60 Hz frame.
+// in the middle of a busy turn on a 10 x 10 board against the 16.7 ms of a 60 Hz frame, without
+// drawing and drawn by the software renderer off-screen at 720 x 1280.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "app/cli/Command.h"
@@ -16,6 +19,7 @@
 #include "app/cli/play/PlayRunner.h"
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
@@ -50,11 +54,26 @@ private:
 
 // A started game on a memory profile with a fixed seed, and its runner.
 struct Game {
-    explicit Game(std::vector<std::string> words) : session("bench") {
+    // `drawAt`: a software renderer off-screen of that size draws every frame (none: no drawing).
+    explicit Game(std::vector<std::string> words, std::optional<std::pair<int, int>> drawAt = std::nullopt)
+        : session("bench") {
         std::ostringstream err;
         words.insert(words.end(), {"--memory", "--seed", "1"});
-        if (!session.Configure(cli::Args(std::move(words)), err, cli::GameSession::DefaultProfile::Memory) ||
-            !session.Start(err))
+        if (!session.Configure(cli::Args(std::move(words)), err, cli::GameSession::DefaultProfile::Memory)) {
+            failure = err.str();
+            return;
+        }
+        cli::GameSession::EngineSetup setup;
+        if (drawAt) {
+            std::string error;
+            renderer = engine::sdl::SdlRenderer::Offscreen(drawAt->first, drawAt->second, session.Assets(), error);
+            if (!renderer) {
+                failure = error;
+                return;
+            }
+            setup.install = [this](engine::Engine& e) { e.SetRenderer(std::move(renderer)); };
+        }
+        if (!session.Start(err, setup))
             failure = err.str();
         else
             runner = std::make_unique<cli::PlayRunner>(session);
@@ -66,6 +85,7 @@ struct Game {
     double Now() { return session.Runner().clock().unscaledTime(); }
 
     cli::GameSession session;
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer;  // until the engine takes it
     std::unique_ptr<cli::PlayRunner> runner;
     std::string failure;
 };
@@ -103,10 +123,11 @@ void BM_StageAttemptByBot(benchmark::State& state) {
 }
 BENCHMARK(BM_StageAttemptByBot)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 
-// Frames of the opening, clearing and falling of turns, each timed alone (updates and routines).
-void BM_BusyTurnFrame10x10(benchmark::State& state) {
+// Frames of the opening, clearing and falling of turns, each timed alone (updates and routines, and
+// with `drawAt` the drawing of the frame too).
+void BusyTurnFrames(benchmark::State& state, std::optional<std::pair<int, int>> drawAt) {
     BusyData data;
-    auto game = std::make_unique<Game>(std::vector<std::string>{"--data", data.Path()});
+    auto game = std::make_unique<Game>(std::vector<std::string>{"--data", data.Path()}, drawAt);
     std::string error;
     if (!game->failure.empty() || !game->runner->EnterStage(1, error)) {
         state.SkipWithError(game->failure.empty() ? error.c_str() : game->failure.c_str());
@@ -138,7 +159,15 @@ void BM_BusyTurnFrame10x10(benchmark::State& state) {
     if (const MainBoard* b = game->runner->Board())
         state.counters["turns"] = b->stageInfo() ? b->stageInfo()->Turns() : 0;
 }
+
+void BM_BusyTurnFrame10x10(benchmark::State& state) { BusyTurnFrames(state, std::nullopt); }
 BENCHMARK(BM_BusyTurnFrame10x10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_BusyTurnFrame10x10Drawn720x1280(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // the software renderer needs no display
+    BusyTurnFrames(state, std::pair{720, 1280});
+}
+BENCHMARK(BM_BusyTurnFrame10x10Drawn720x1280)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -52,6 +52,16 @@ double MillisecondsSinceStart() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+bool Set(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// SDL falls back to its invisible off-screen driver when no display answers, so the window would
+// open where nobody sees it. A display is an X or Wayland one, or a driver asked for by name
+// (SDL_VIDEODRIVER, e.g. kmsdrm on a console, or offscreen for a measurement).
+bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
+
 bool FirstMapFrameExitAsked() {
     const char* v = std::getenv(WindowGame::kFirstMapFrameExit);
     return v && std::string_view(v) == "1";
@@ -98,8 +108,9 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
     rc = cli::kExitProblems;
     std::string error;
     // Sound starts with its backend, so that a machine without a sound device still gets a window.
-    sdl_ = std::make_unique<engine::sdl::SdlSystem>();
-    if (!sdl_->ok())
+    if (!DisplayNamed())
+        error = "DISPLAY and WAYLAND_DISPLAY are empty";
+    else if (sdl_ = std::make_unique<engine::sdl::SdlSystem>(); !sdl_->ok())
         error = sdl_->error();
     else
         window_ = engine::sdl::SdlWindow::Open("Deepfold", size.width, size.height, error);
@@ -146,7 +157,8 @@ void WindowGame::Run(std::ostream& out) {
             firstFrame = false;
         }
         if (session_->OnStageMap()) {
-            out << "first map frame presented after " << MillisecondsSinceStart() << " ms" << std::endl;
+            out << "first map frame presented after " << MillisecondsSinceStart() << " ms (frame "
+                << e.clock().frameCount() << ")" << std::endl;
             e.RequestQuit();
         }
     }
