@@ -276,6 +276,29 @@ TEST_F(StageMapSceneTest, ATouchOnALockedStageDoesNothingAndOnAnOpenOneOpensItsB
     EXPECT_EQ(Gm()->SelectedStage(), 3);
 }
 
+TEST_F(StageMapSceneTest, ADragThatStartsOnAStageScrollsTheListAndOpensNothing) {
+    StartGame(40);
+    SetLevel(3);
+    ASSERT_NE(Revisit(), nullptr);
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const engine::Vector2 from = ScreenOf(ShortcutOf(2)->gameObject());
+    const float px = engine::Canvas::ScaleFactor();
+    es->PointerDown(from);
+    Runner().StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+        es->PointerMove({from.x, from.y - 30 * px * static_cast<float>(i)});  // the finger pulls the list down
+        Runner().StepFrame();
+    }
+    es->PointerUp({from.x, from.y - 300 * px});
+    Runner().StepFrame();
+    EXPECT_LT(ContentY(), -250);
+    EXPECT_FALSE(Map()->Brief()->IsActive());
+    EXPECT_EQ(Gm()->SelectedStage(), 3);
+    ExpectWindowCovers(40);
+    Runner().RunFor(2);  // the list glides on to rest, still relabelling
+    ExpectWindowCovers(40);
+}
+
 TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
     StartGame(40);
     SetLevel(25);
