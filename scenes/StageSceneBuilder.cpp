@@ -69,7 +69,7 @@ using engine::GameObject;
 constexpr float kRowTop = 602;      // pause button, stage number, clicks left
 constexpr float kRowScore = 530;    // score and goal score
 constexpr float kRowGauge = 478;    // star gauge
-constexpr float kRowGoals = 402;    // gem and mine counters, under the top bar's wave
+constexpr float kRowGoals = 404;    // gem and mine counters, under the top bar's wave
 constexpr float kRowGold = -410;    // gold (and its caution), over the bottom bar's wave
 constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from its left end
 constexpr float kItemBarLeft = -290;
@@ -161,7 +161,7 @@ GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector
 ClearConditionUiManager::Counter GoalCounter(GameObject* parent, std::string name, float x, std::string_view icon) {
     GameObject* back = UiBuild::Node(std::move(name), parent, x, kRowGoals);
     ClearConditionUiManager::Counter c;
-    c.back = Framed(*back, SpriteNames::kHudGoalBack, {160, 52});
+    c.back = Framed(*back, SpriteNames::kHudGoalBack, {160, 50});
     c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -48, 0), icon, {44, 44});
     c.text = UiBuild::Label(*UiBuild::Node("Text", back, 24, 0), "", {96, 48}, 36);
     c.text->bold = true;

@@ -3,7 +3,9 @@
 // recommendation marker, the monsters' and tutorial's managers, and the shared picture holders.
 //
 // The screen is laid out for a 720 x 1280 canvas: the board (at most 10 x 10 cells of 0.55 world
-// units, 70.4 canvas units each) fills the middle 704 units; the HUD uses the bands above and below.
+// units, 70.4 canvas units each) fills the middle 704 units; the HUD uses the bands above and below
+// (the top one: stage, clicks, score, star gauge, goal counters; the bottom one: gold and the item
+// bar's place) and keeps to the screen's edges on a screen taller than 9:16.
 #pragma once
 
 class StageSceneBuilder {
