@@ -81,6 +81,31 @@ TEST_F(TextTest, EveryCharacterOfTheShippedLanguagesHasAFont) {
         }
 }
 
+TEST_F(TextTest, EveryTextOfTheTextTableHasItsGlyphs) {
+    engine::sdl::FontStack fonts(pack_.FontFamilies());
+    const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
+    std::ifstream table(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data" / "tables" / "TextTbl.tsv");
+    ASSERT_TRUE(table);
+    int checked = 0;
+    std::string line;
+    std::getline(table, line);  // the header
+    for (int row = 2; std::getline(table, line); ++row) {
+        if (line.starts_with("//"))
+            continue;
+        // Past the key: one column per language.
+        const std::size_t tab = line.find('\t');
+        for (std::size_t pos = tab == std::string::npos ? line.size() : tab + 1; pos < line.size();) {
+            const char32_t cp = engine::sdl::NextCodePoint(line, pos);
+            if (cp == U'\t' || cp == U'\r')
+                continue;
+            ++checked;
+            if (!TTF_GlyphIsProvided32(at[engine::sdl::FontStack::FontFor(at, cp)], cp))
+                ADD_FAILURE() << "row " << row << ": no font has U+" << std::hex << static_cast<unsigned>(cp);
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST_F(TextTest, KoreanIsNotDrawnAsMissingGlyphBoxes) {
     const std::string korean = "안녕하세요";
     Label(korean, {400, 80}, 40);
