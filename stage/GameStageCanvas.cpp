@@ -20,6 +20,7 @@
 #include "stage/GameStageItemManager.h"
 #include "stage/GoalWindow.h"
 #include "stage/PauseWindow.h"
+#include "stage/ScreenEdgeAnchor.h"
 #include "stage/TutorialInputClickCell.h"
 #include "stage/TutorialInputDragCell.h"
 #include "stage/TutorialUiManager.h"
@@ -223,8 +224,13 @@ void GameStageCanvas::ShowStageComplete() {
     engine::GameObject* banner = ShowBanner(StageCompletePref_);
     if (!banner)
         return;
+    // Stretched over the whole screen, the part a taller screen shows beyond the reference area too.
+    const engine::Vector2 screen{resolution_.x, resolution_.y + 2 * ScreenEdgeAnchor::ExtraHalfHeight()};
     if (auto* ui = banner->GetComponent<engine::UiElement>())
-        ui->size = resolution_;  // stretched over the whole screen
+        ui->size = screen;
+    if (engine::GameObject* visual = banner->FindChild("Visual"))
+        if (auto* ui = visual->GetComponent<engine::UiElement>())
+            ui->size = screen;
     if (auto* fx = banner->GetComponent<AnimationEffect>()) {
         fx->SetOwner(this);
         fx->SetEffectType(EffectType::EffectType_GameStage_StageComplete);

@@ -23,6 +23,7 @@
 #include "stage/GameStageItemManager.h"
 #include "stage/PauseWindow.h"
 #include "stage/ScoreAniEffect.h"
+#include "engine/core/Screen.h"
 #include "tests/stage/StageScreenFixture.h"
 #include "tests/stage/StageTestSupport.h"
 
@@ -220,6 +221,14 @@ TEST_F(StageScreenTest, TheStageCompleteBannerIsStretchedOverTheScreen) {
     EXPECT_EQ(banner->GetComponent<engine::UiElement>()->size, (engine::Vector2{720, 1280}));
     EXPECT_EQ(banner->transform().localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(banner->transform().localScale(), engine::Vector3::One());
+    // A taller screen shows 160 units more at each end; the banner covers them too.
+    banner->SetName("Shown");
+    engine::Screen::SetSize(1080, 2400);
+    Canvas().ShowStageComplete();
+    engine::GameObject* tall = Canvas().gameObject().FindChild("SmallBanner");
+    engine::Screen::SetSize(720, 1280);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->GetComponent<engine::UiElement>()->size, (engine::Vector2{720, 1600}));
     // Without templates nothing is shown and nothing fails.
     const int children = Canvas().gameObject().childCount();
     Canvas().ShowFxOutOfMoves();
