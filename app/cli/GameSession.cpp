@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -54,6 +55,7 @@ bool GameSession::Configure(const Args& args, std::ostream& err, DefaultProfile 
     previousData_ = engine::Resources::DataFolder();
     previousPersistent_ = engine::Application::PersistentDataPath();
     previousLogFunc_ = LogWrapper::Instance().ExtLogFunc();
+    previousScreen_ = {engine::Screen::width(), engine::Screen::height()};
     configured_ = true;
     // From the first line on: the table loading and the scenes' start write here.
     capture_ = std::make_unique<engine::DebugLogCapture>();
@@ -230,6 +232,8 @@ void GameSession::Restore() {
     engine::Resources::SetDataFolder(previousData_);
     engine::Application::SetPersistentDataPath(previousPersistent_);
     LogWrapper::Instance().SetExtLogFunc(previousLogFunc_);
+    // A renderer sets the screen to its picture's size; the next session starts from the old one.
+    engine::Screen::SetSize(previousScreen_.first, previousScreen_.second);
     // The capture's lines stay readable after the end: a shutdown writes lines too.
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/cli/Command.h"
@@ -127,6 +128,7 @@ private:
     std::filesystem::path previousData_;
     std::filesystem::path previousPersistent_;
     LogWrapper::LogFunc previousLogFunc_;
+    std::pair<int, int> previousScreen_{0, 0};
 };
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "app/cli/play/PlayRunner.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SqlitePrefsStore.h"
@@ -25,6 +26,7 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
     const auto profile = temp.Path() / "profile";
     const std::filesystem::path data = engine::Resources::DataFolder();
     const std::filesystem::path persistent = engine::Application::PersistentDataPath();
+    const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
     std::ostringstream err;
     {
         GameSession session("test");
@@ -45,11 +47,14 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
         ASSERT_FALSE(log.empty());
         for (const std::string& line : log)
             EXPECT_FALSE(line.ends_with('\n')) << line;
+        engine::Screen::SetSize(90, 160);  // as a renderer of a small picture does
         session.Shutdown();
     }
     EXPECT_EQ(engine::SeedSource::MasterSeed(), std::nullopt);
     EXPECT_EQ(engine::Resources::DataFolder(), data);
     EXPECT_EQ(engine::Application::PersistentDataPath(), persistent);
+    EXPECT_EQ(engine::Screen::width(), screenWidth);
+    EXPECT_EQ(engine::Screen::height(), screenHeight);
     EXPECT_NE(engine::Calendar::Now().year, GameSession::kSeededYear);
 
     // The application's end wrote the full save and the settings, dated by the seeded calendar.
