@@ -477,11 +477,7 @@ SdlRenderer::Rect SdlRenderer::viewport() const {
 std::size_t SdlRenderer::cachedTexts() const { return texts_->size(); }
 std::size_t SdlRenderer::cachedSprites() const { return sprites_->size(); }
 
-void SdlRenderer::Render(Engine& engine) {
-    ++frame_;
-    const Rect vp = viewport();
-    Screen::SetSize(vp.w, vp.h);
-
+void SdlRenderer::Draw(Engine& engine, const Rect& vp) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -496,6 +492,14 @@ void SdlRenderer::Render(Engine& engine) {
     // Left on the whole target, so that reading the frame back reads the bars too.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlRenderer::Render(Engine& engine) {
+    ++frame_;
+    const Rect vp = viewport();
+    Screen::SetSize(vp.w, vp.h);
+    Draw(engine, vp);
+    drawn_ = &engine;
     if (presents_)
         SDL_RenderPresent(renderer_);
     else
@@ -509,7 +513,7 @@ void SdlRenderer::Render(Engine& engine) {
     }
 }
 
-SdlRenderer::Picture SdlRenderer::ReadPixels() const {
+SdlRenderer::Picture SdlRenderer::ReadTarget() const {
     Picture picture;
     int w = 0;
     int h = 0;
@@ -522,6 +526,29 @@ SdlRenderer::Picture SdlRenderer::ReadPixels() const {
     }
     picture.width = w;
     picture.height = h;
+    return picture;
+}
+
+SdlRenderer::Picture SdlRenderer::ReadPixels() {
+    // A window's presented frame cannot be read back on every renderer: draw it again into a
+    // texture of the same size, while the engine it showed still runs.
+    if (!presents_ || !drawn_ || drawn_ != Engine::Current())
+        return ReadTarget();
+    const Rect vp = viewport();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Texture* canvas = w > 0 && h > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                                         : nullptr;
+    if (!canvas || SDL_SetRenderTarget(renderer_, canvas) != 0) {
+        if (canvas)
+            SDL_DestroyTexture(canvas);
+        return ReadTarget();
+    }
+    Draw(*drawn_, vp);
+    Picture picture = ReadTarget();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(canvas);
     return picture;
 }
 

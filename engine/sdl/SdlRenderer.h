@@ -16,6 +16,10 @@
 #include "engine/core/Renderer.h"
 #include "engine/sdl/AssetPack.h"
 
+namespace engine {
+class Engine;
+}
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -59,8 +63,9 @@ public:
     void Render(engine::Engine& engine) override;
     // The last frame as PNG; false and err set on failure.
     bool SavePng(const std::filesystem::path& file, std::string& err);
-    // The last frame, the whole target (bars included); empty when it cannot be read.
-    Picture ReadPixels() const;
+    // The last frame, the whole target (bars included); empty when it cannot be read. On a window
+    // the frame is drawn again off-screen, as a presented one cannot be read back everywhere.
+    Picture ReadPixels();
 
     // Height of the target, width min(target width, height x 9 / 16), centred.
     static Rect ViewportFor(int targetWidth, int targetHeight);
@@ -71,6 +76,8 @@ public:
 
 private:
     SdlRenderer(const AssetPack& assets, SDL_Renderer* renderer, SDL_Surface* target, bool presents);
+    void Draw(engine::Engine& engine, const Rect& vp);
+    Picture ReadTarget() const;
 
     std::unique_ptr<SdlSystem> system_;  // first made, last gone: fonts and textures need it
     SDL_Renderer* renderer_ = nullptr;
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::uint64_t frame_ = 0;
+    engine::Engine* drawn_ = nullptr;  // the engine of the last frame
     int screenWidth_ = 0;   // the Screen size before this renderer set it
     int screenHeight_ = 0;
 };
