@@ -330,20 +330,20 @@ void BuildGoalWindow(Parts& p) {
 // The click sale window: the offer, its price, buy and close.
 void BuildSaleWindow(Parts& p) {
     GameObject* window = UiBuild::Node("SaleWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "stage.sale.title", {580, 600});
+    GameObject* panel = WindowPanel(window, "stage.sale.title", {580, 560});
     // The extra clicks on top, the other goods in a row under them, then the price and the buttons.
     GameObject* clickIcon = engine::Instantiate(RewardIconTemplate::Get(), panel);
     clickIcon->SetName("SaleClickCount");
-    clickIcon->transform().SetLocalPosition({0, 118, 0});
-    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -30);
-    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -160);
+    clickIcon->transform().SetLocalPosition({0, 100, 0});
+    GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -38);
+    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -140);
     engine::Text* price = UiBuild::Label(*priceObj, "", {200, 48}, 40);
     price->alignment = engine::Text::Alignment::Left;
     price->bold = true;
     UiBuild::Picture(*UiBuild::Node("GoldIcon", priceObj, -130, 0), SpriteNames::kHudGoldIcon, {44, 44});
-    engine::Button* buy = AddButton(panel, "BuyButton", -130, -240, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.buy");
+    engine::Button* buy = AddButton(panel, "BuyButton", -130, -212, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.buy");
     engine::Button* close =
-        AddButton(panel, "CloseButton", 130, -240, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.close");
+        AddButton(panel, "CloseButton", 130, -212, SpriteNames::kButtonPlain, {220, 80}, "stage.sale.close");
     p.soundButtons.insert(p.soundButtons.end(), {buy, close});
     p.saleWindow = window->AddComponent<ClickCountSaleWindow>();
     p.saleWindow->SetPanel(panel);
