@@ -299,4 +299,15 @@ TEST(WindowOpenTest, WithoutADisplayOrWithBadOptionsNoWindowOpens) {
     EXPECT_FALSE(std::filesystem::exists(profile));
 }
 
+TEST(WindowOpenTest, HelpTellsTheOptionsAndOpensNothing) {
+    std::ostringstream out, err;
+    EXPECT_EQ(window::Main({"--help"}, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with("usage: deepfold [--data DIR]")) << out.str();
+    for (const char* option : window::WindowGame::Options())
+        EXPECT_NE(out.str().find(std::string("  ") + option + " "), std::string::npos) << option;
+    for (const char* flag : window::WindowGame::Flags())
+        EXPECT_NE(out.str().find(std::string("  ") + flag + " "), std::string::npos) << flag;
+    EXPECT_EQ(err.str(), "");
+}
+
 }  // namespace
