@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "app/cli/Cli.h"
+#include "app/cli/GameSession.h"
+#include "game/GameManager.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -154,6 +156,20 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
             EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
         EXPECT_FALSE(std::filesystem::exists(out));
     }
+}
+
+TEST_F(RenderTest, WithAProfileTheResultDrawnIsKeptAsThePlayersRecord) {
+    const std::string profile = TempPath("profile").string();
+    const RenderRun r = Render({"--scene", "result", "--seed", "3", "--size", "9x16", "--profile", profile, "--out",
+                               TempPath("result.png").string()});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    std::ostringstream err;
+    cli::GameSession again("test");
+    ASSERT_TRUE(again.Configure(cli::Args({"--profile", profile}), err, cli::GameSession::DefaultProfile::Memory));
+    ASSERT_TRUE(again.Start(err)) << err.str();
+    const StageSimpleInfo* kept = again.Manager()->GetStageResult(1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GT(kept->score_, 0);
 }
 
 TEST_F(RenderTest, APictureThatCannotBeWrittenSaysSo) {
