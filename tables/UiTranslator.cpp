@@ -5,6 +5,9 @@
 
 std::string UiTranslator::GetString(std::string_view keyString, int lc) {
     GameManager* gm = GameManager::Instance();
+    // Tools that draw a screen without a running game still get a readable label.
+    if (!gm)
+        return std::string(keyString);
     if (lc == 0)
         lc = gm->settings.language_;
     std::string text = gm->TextMng().GetText(lc, keyString);

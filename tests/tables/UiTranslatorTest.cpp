@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,12 @@ TEST_F(UiTranslatorTest, TranslateWithoutATextOrAKeyDoesNothing) {
     auto* textless = engine::GameObject::Create("Textless")->AddComponent<UiTranslator>();
     textless->SetKeyString("menu.title");
     textless->Translate();  // no text element: nothing to fill, nothing breaks
+}
+
+TEST(UiTranslatorWithoutAGame, TheKeyItselfWhenNoGameRuns) {
+    ASSERT_EQ(engine::Engine::Current(), nullptr);
+    EXPECT_EQ(UiTranslator::GetString("menu.title"), "menu.title");
+    EXPECT_EQ(UiTranslator::GetString("menu.title", 2), "menu.title");
 }
 
 }  // namespace
