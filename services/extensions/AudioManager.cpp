@@ -16,6 +16,8 @@ void AudioManager::OnAwake() {
     engine::AudioMixer::AddGroupParameter(groupMusic, paramVolumeMusic);
     engine::AudioMixer::BindGroup(groupSound, paramVolumeSound);
     engine::AudioMixer::AddGroupParameter(groupSound, "EffectVolume");
+    // The game's own effects (the board, the windows' clicks) go quiet with the sound switch too.
+    engine::AudioMixer::AddGroupParameter("Effect", paramVolumeSound);
 
     sourceMusic = gameObject().AddComponent<engine::AudioSource>();
     sourceMusic->outputGroup = groupMusic;

@@ -139,12 +139,19 @@ TEST_F(AudioManagerTest, MuteWritesMixerAndStoreAndReadsFromTheMixer) {
     EXPECT_FALSE(audio->GetMute(Group::Sound));
     EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Music"), 0);
     EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Sound"), 1);
+    EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Effect"), 1);
 
     AudioMixer::SetFloat("VolumeSound", -3);  // anything but 0 reads as muted
     EXPECT_TRUE(audio->MuteSound());
     audio->SetMuteMusic(false);
     EXPECT_FALSE(audio->MuteMusic());
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("VolumeMusic", 1), 0.0f);
+
+    audio->SetMuteSound(true);
+    EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Sound"), 0);
+    EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Effect"), 0) << "the game's effects follow the sound switch";
+    EXPECT_FLOAT_EQ(AudioMixer::GroupGain("Music"), 1);
+    audio->SetMuteSound(false);
 
     const auto other = static_cast<Group>(7);
     audio->SetMute(other, true);
