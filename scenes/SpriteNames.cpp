@@ -97,6 +97,7 @@ std::vector<std::string> SpriteNames::All() {
     for (std::string_view n : {kMapBackground, kMapPath, kShortcutBase[0], kShortcutBase[1], kShortcutCurrent,
                                kShortcutLock, kStars[0], kStars[1], kStars[2], kStars[3], kSmallStarOn, kSmallStarOff,
                                kArrows[0], kArrows[1], kArrows[2], kButtonRound, kIconGold, kIconCurrentStage, kIconBack,
+                               kIconMusicOn, kIconMusicOff, kIconSoundOn, kIconSoundOff,
                                kBriefPanel, kConditions[0], kConditions[1], kConditions[2], kConditions[3],
                                kButtonStart, kTipPanel, kTips[0], kTips[1], kTips[2], kTips[3], kTips[4], kTips[5],
                                kFadeBlack})

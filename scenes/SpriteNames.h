@@ -92,6 +92,11 @@ public:
     static constexpr std::string_view kIconGold = "icon_gold";
     static constexpr std::string_view kIconCurrentStage = "icon_current_stage";
     static constexpr std::string_view kIconBack = "icon_back";
+    // The music and sound switches of the top bar, heard (on) and muted (off).
+    static constexpr std::string_view kIconMusicOn = "icon_music_on";
+    static constexpr std::string_view kIconMusicOff = "icon_music_off";
+    static constexpr std::string_view kIconSoundOn = "icon_sound_on";
+    static constexpr std::string_view kIconSoundOff = "icon_sound_off";
 
     // The brief and tip windows and the fades.
     static constexpr std::string_view kBriefPanel = "brief_panel";

@@ -24,6 +24,7 @@
 #include "scenes/templates/QuitWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
 #include "services/extensions/AndroidButtonHandler.h"
+#include "services/extensions/MuteButton.h"
 #include "services/extensions/QuitAppWindow.h"
 #include "stage/BigStarManager.h"
 #include "stage/BriefConditionBase.h"
@@ -101,7 +102,20 @@ void ScrollView(Parts& p) {
     scroll->AddValueChangedListener([mng] { mng->OnValueChangedFromScrollRect(); });
 }
 
-// The gold and, in a development build, the level, gold and reset buttons.
+// A switch of the top bar: the round button with the group's icon, heard (on) or muted (off).
+void MuteSwitch(GameObject* bar, std::string name, float x, larkspur::fennel::extensions::AudioManager::Group group,
+                std::string_view on, std::string_view off) {
+    engine::Button* b = AddButton(bar, std::move(name), x, 0, SpriteNames::kButtonRound, {64, 64}, "");
+    engine::Image* icon = UiBuild::Picture(*UiBuild::Node("Icon", &b->gameObject()), on, {40, 40});
+    auto* mute = b->gameObject().AddComponent<larkspur::fennel::extensions::MuteButton>();
+    mute->group = group;
+    mute->image = icon;
+    mute->spriteOn = engine::SpriteLibrary::Get(on);
+    mute->spriteOff = engine::SpriteLibrary::Get(off);
+}
+
+// The gold, the music and sound switches and, in a development build, the level, gold and reset
+// buttons.
 void TopBar(Parts& p) {
     const float y = p.height / 2 - StageMapSceneBuilder::kTopBarHeight / 2;
     GameObject* bar = UiBuild::Node("TopBar", p.canvasObj, 0, y);
@@ -111,23 +125,26 @@ void TopBar(Parts& p) {
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 45, 0), "0", {140, 56}, 36);
     goldText->alignment = engine::Text::Alignment::Left;
     p.canvas->SetGoldText(goldText);
+    using Group = larkspur::fennel::extensions::AudioManager::Group;
+    MuteSwitch(bar, "MusicButton", 246, Group::Music, SpriteNames::kIconMusicOn, SpriteNames::kIconMusicOff);
+    MuteSwitch(bar, "SoundButton", 318, Group::Sound, SpriteNames::kIconSoundOn, SpriteNames::kIconSoundOff);
 
     if (!engine::Application::IsDevelopmentBuild())
         return;
     StageMapCanvas* canvas = p.canvas;
-    const engine::Vector2 size{118, 84};
-    engine::Button* levelUp = AddButton(bar, "LevelUpButton", 20, 0, SpriteNames::kButtonPlain, size, "");
+    const engine::Vector2 size{104, 84};
+    engine::Button* levelUp = AddButton(bar, "LevelUpButton", -76, 0, SpriteNames::kButtonPlain, size, "");
     auto* levelLabel = levelUp->gameObject().FindChild("Label")->GetComponent<engine::Text>();
     levelLabel->fontSize = 24;
     levelLabel->size = {size.x - 16, size.y - 8};
     levelUp->AddListener([canvas] { canvas->OnLevelUpButtonClick(); });
     canvas->SetLevelUpButton(levelUp, levelLabel);
 
-    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 148, 0, SpriteNames::kButtonPlain, size, "");
+    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 34, 0, SpriteNames::kButtonPlain, size, "");
     TranslatedLabel(*goldUp, "map.dev.goldup", 24);
     goldUp->AddListener([canvas] { canvas->OnGoldUpButtonClick(); });
 
-    engine::Button* reset = AddButton(bar, "InitDataButton", 276, 0, SpriteNames::kButtonPlain, size, "");
+    engine::Button* reset = AddButton(bar, "InitDataButton", 144, 0, SpriteNames::kButtonPlain, size, "");
     TranslatedLabel(*reset, "map.dev.initdata", 24);
     reset->AddListener([canvas] { canvas->OnInitDataButtonClick(); });
 }

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kLevelUpButtonPath = "TopBar/LevelUpButton";
     static constexpr const char* kGoldUpButtonPath = "TopBar/GoldUpButton";
     static constexpr const char* kInitDataButtonPath = "TopBar/InitDataButton";
+    static constexpr const char* kMusicButtonPath = "TopBar/MusicButton";
+    static constexpr const char* kSoundButtonPath = "TopBar/SoundButton";
     static constexpr const char* kBriefPanelPath = "BriefWindow/Panel";
     static constexpr const char* kStartButtonPath = "BriefWindow/Panel/StartButton";
     static constexpr const char* kBriefCloseButtonPath = "BriefWindow/Panel/CloseButton";
