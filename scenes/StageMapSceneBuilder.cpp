@@ -31,7 +31,6 @@
 #include "stage/BriefWindow.h"
 #include "stage/TipWindow.h"
 #include "tables/UiTranslator.h"
-#include "util/ButtonKey.h"
 
 namespace {
 
@@ -213,7 +212,6 @@ void Brief(Parts& p) {
 
     engine::Button* start = AddButton(panel, "StartButton", 0, -310, SpriteNames::kButtonStart, {280, 100}, "");
     TranslatedLabel(*start, "map.brief.start", 42)->bold = true;
-    start->gameObject().AddComponent<ButtonKey>()->keyCode = engine::Key::Return;  // Enter on a keyboard
     engine::Button* close = AddButton(panel, "CloseButton", 250, 370, SpriteNames::kButtonRound, {72, 72}, "");
     UiBuild::Picture(*UiBuild::Node("Icon", &close->gameObject()), SpriteNames::kIconBack, {44, 44});
 
