@@ -129,6 +129,10 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
     if (!audio)
         err << kTool << ": no sound (" << error << "); the game plays silent\n";
 
+    // Without vsync the frames are held to the display's rate (on the real clock only).
+    if (clock == cli::GameSession::ClockKind::Real)
+        renderer->PaceToDisplay();
+
     cli::GameSession::EngineSetup setup;
     setup.clock = clock;
     setup.install = [&](engine::Engine& e) {

@@ -25,6 +25,17 @@ void Tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
 }
 
+std::uint32_t Rgb(Color c) {
+    return static_cast<std::uint32_t>(Channel(c.r)) << 16 | static_cast<std::uint32_t>(Channel(c.g)) << 8 | Channel(c.b);
+}
+
+// The texture to copy for the raster tinted c: a baked tint leaves only the alpha to apply.
+SDL_Texture* Painted(SpriteCache& cache, SpriteCache::Raster& raster, Color c, std::uint64_t frame) {
+    const SpriteCache::Paint paint = cache.Tinted(raster, Rgb(c), frame);
+    Tint(paint.texture, paint.tintWhileCopying ? c : Color{1, 1, 1, c.a});
+    return paint.texture;
+}
+
 // Edges on whole pixels: pieces that meet at a coordinate meet at the same pixel, without gaps.
 SDL_FRect Snap(const SDL_FRect& r) {
     const float x0 = std::round(r.x);
@@ -91,24 +102,23 @@ void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& area, Color
     const SDL_FRect dst = Snap(area);
     if (dst.w <= 0 || dst.h <= 0)
         return;
-    const SpriteCache::Raster* raster = sprites_.Get(sprite, dst.w, dst.h, frame_);
+    SpriteCache::Raster* raster = sprites_.Get(sprite, dst.w, dst.h, frame_);
     if (!raster) {
         FillBox(dst, {1, 0, 1, c.a});
         return;
     }
-    Tint(raster->texture, c);
+    SDL_Texture* texture = Painted(sprites_, *raster, c, frame_);
     // A covered picture at full alpha is a plain copy, much cheaper in software than blending.
-    SDL_SetTextureBlendMode(raster->texture, raster->opaque && c.a >= 1 && angle == 0 ? SDL_BLENDMODE_NONE
-                                                                                      : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, raster->opaque && c.a >= 1 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (angle != 0 || flip != SDL_FLIP_NONE)
-        SDL_RenderCopyExF(r_, raster->texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(r_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     else
-        SDL_RenderCopyF(r_, raster->texture, nullptr, &dst);
+        SDL_RenderCopyF(r_, texture, nullptr, &dst);
 }
 
 void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float densityX, float densityY, Color c) {
     // The corners keep their pixel size at this density; the edges and the middle stretch.
-    const SpriteCache::Raster* raster =
+    SpriteCache::Raster* raster =
         sprites_.Get(sprite, static_cast<float>(sprite.width) * densityX, static_cast<float>(sprite.height) * densityY, frame_);
     if (!raster) {
         FillBox(dst, {1, 0, 1, c.a});
@@ -137,8 +147,8 @@ void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float d
         dstX[i] = std::round(dstX[i]);
         dstY[i] = std::round(dstY[i]);
     }
-    Tint(raster->texture, c);
-    SDL_SetTextureBlendMode(raster->texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = Painted(sprites_, *raster, c, frame_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{static_cast<int>(std::lround(srcX[col])), static_cast<int>(std::lround(srcY[row])),
@@ -146,7 +156,7 @@ void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float d
                                static_cast<int>(std::lround(srcY[row + 1] - srcY[row]))};
             const SDL_FRect to{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             if (src.w > 0 && src.h > 0 && to.w > 0 && to.h > 0)
-                SDL_RenderCopyF(r_, raster->texture, &src, &to);
+                SDL_RenderCopyF(r_, texture, &src, &to);
         }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/FontStack.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FrameDrawer.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
@@ -33,7 +34,9 @@ SdlRenderer::SdlRenderer(const AssetPack& assets, SDL_Renderer* renderer, SDL_Su
     fonts_ = std::make_unique<FontStack>(assets_.FontFamilies());
     if (fonts_->empty())
         Debug::LogError("Fonts: none of the families in '" + assets_.fonts().string() + "' is installed; texts stay blank");
-    sprites_ = std::make_unique<SpriteCache>(renderer_, assets_.sprites());
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    sprites_ = std::make_unique<SpriteCache>(renderer_, assets_.sprites(), software);
     texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
 }
 
@@ -72,6 +75,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, const Ass
     }
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(assets, r, nullptr, true));
     made->system_ = std::move(system);
+    made->window_ = window.handle();
     const Rect vp = made->viewport();
     Screen::SetSize(vp.w, vp.h);
     return made;
@@ -114,6 +118,16 @@ SdlRenderer::Rect SdlRenderer::viewport() const {
     return ViewportFor(w, h);
 }
 
+bool SdlRenderer::vsynced() const {
+    SDL_RendererInfo info{};
+    return presents_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void SdlRenderer::PaceToDisplay() {
+    if (presents_ && window_ && !vsynced() && !pacer_)
+        pacer_ = FramePacer::ForWindow(window_);
+}
+
 std::size_t SdlRenderer::cachedTexts() const { return texts_->size(); }
 std::size_t SdlRenderer::cachedSprites() const { return sprites_->size(); }
 
@@ -144,6 +158,8 @@ void SdlRenderer::Render(Engine& engine) {
         SDL_RenderPresent(renderer_);
     else
         SDL_RenderFlush(renderer_);
+    if (pacer_)
+        pacer_->Wait();
 
     sprites_->KeepWithin(kSpriteBudgetBytes, frame_);
     if (frame_ % kTrimEvery == 0 && frame_ > kKeepFrames) {

@@ -22,10 +22,12 @@ class Engine;
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace engine::sdl {
 
 class FontStack;
+class FramePacer;
 class SdlSystem;
 class SdlWindow;
 class SpriteCache;
@@ -70,6 +72,15 @@ public:
     // Height of the target, width min(target width, height x 9 / 16), centred.
     static Rect ViewportFor(int targetWidth, int targetHeight);
     Rect viewport() const;
+    // Presenting waits for the display's refresh (a renderer on a window that took vsync).
+    bool vsynced() const;
+    // On a window whose presenting does not wait for the display (software, or vsync refused),
+    // each frame after it is presented waits for the next frame time of the display's refresh
+    // rate (60 Hz when unknown); nothing otherwise. For the real clock only: a test stepping
+    // frames on a virtual clock does not want them held.
+    void PaceToDisplay();
+    bool paced() const { return pacer_ != nullptr; }
+
     // The textures kept for the next frames.
     std::size_t cachedTexts() const;
     std::size_t cachedSprites() const;
@@ -81,6 +92,8 @@ private:
 
     std::unique_ptr<SdlSystem> system_;  // first made, last gone: fonts and textures need it
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;       // the window presented on, or null off-screen
+    std::unique_ptr<FramePacer> pacer_;
     SDL_Surface* target_ = nullptr;      // the off-screen picture, or null on a window
     bool presents_ = false;
     AssetPack assets_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -83,7 +84,7 @@ const std::string* SpriteCache::Document(const std::string& name) {
     return &documents_.emplace(name, text.str()).first->second;
 }
 
-const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
+SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
     const Key key{name, w, h};
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         it->second.lastUsed = frame;
@@ -106,12 +107,19 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
         return nullptr;
     }
     raster.opaque = Opaque(surface);
+    // In the target's channel order: the software renderer blends same-order pixels on a fast path.
+    if (SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_FreeSurface(surface);
+        surface = ordered;
+    }
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
-    if (raster.texture)
-        bytes_ += Bytes(raster);
-    SDL_FreeSurface(surface);
+    if (raster.texture && keepPixels_)
+        raster.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
+    bytes_ += Bytes(raster);
     if (!raster.texture)
         return nullptr;
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
@@ -119,25 +127,139 @@ const SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w
     return &raster;
 }
 
-const SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
+SpriteCache::Raster* SpriteCache::Make(const std::string& name, int w, int h, std::uint64_t frame) {
+    if (Raster* r = Rasterise(name, w, h, frame))
+        return r;
+    if (name == kErrorSprite)
+        return nullptr;
+    return Rasterise(kErrorSprite, w, h, frame);
+}
+
+SpriteCache::Raster* SpriteCache::Near(const std::string& name, int w, int h) {
+    Raster* best = nullptr;
+    double bestCost = 0;
+    // Scaling down while copying stays sharp; scaling up only by a little.
+    const auto cost = [](int have, int want) {
+        const double k = std::log(static_cast<double>(have) / want);
+        return k >= 0 ? k : -3 * k;
+    };
+    for (auto it = rasters_.lower_bound(Key{name, 0, 0}); it != rasters_.end(); ++it) {
+        const auto& [n, rw, rh] = it->first;
+        if (n != name)
+            break;
+        if (!it->second.texture || rw < w * (1 - kNearShare) || rh < h * (1 - kNearShare) || rw > w * kLargerShare ||
+            rh > h * kLargerShare)
+            continue;
+        const double c = cost(rw, w) + cost(rh, h);
+        if (!best || c < bestCost) {
+            best = &it->second;
+            bestCost = c;
+        }
+    }
+    return best;
+}
+
+int SpriteCache::GridSide(int side) {
+    if (side <= 1)
+        return 1;
+    // The grid's sides are kGridStep^k rounded up; the first of them not below side.
+    const auto at = [](double k) { return static_cast<int>(std::ceil(std::pow(kGridStep, k) - 1e-6)); };
+    double k = std::floor(std::log(static_cast<double>(side)) / std::log(kGridStep));
+    while (at(k) < side)
+        ++k;
+    return std::min(at(k), std::max(side, kMaxSide));
+}
+
+SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
     if (sprite.width <= 0 || sprite.height <= 0)
         return nullptr;
     const int w = RasterSide(width);
     const int h = RasterSide(height);
     if (w <= 0 || h <= 0)
         return nullptr;
-    if (const Raster* r = Rasterise(sprite.name, w, h, frame))
-        return r;
-    if (sprite.name == kErrorSprite)
-        return nullptr;
-    return Rasterise(kErrorSprite, w, h, frame);
+    Key key{sprite.name, w, h};
+    if (auto it = rasters_.find(key); it != rasters_.end() && it->second.texture) {
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+    // A size without a raster: is the picture in motion, asked new sizes in the frames before?
+    Motion& motion = motion_[sprite.name];
+    const std::uint64_t before = motion.last == frame ? motion.before : motion.last;
+    const bool moving = before != 0 && frame - before <= kSettleFrames;
+    Ask& ask = asks_[key];
+    if (ask.last == 0 || ask.last + 1 < frame) {
+        ask.first = frame;
+        if (motion.last != frame) {
+            motion.before = motion.last;
+            motion.last = frame;
+        }
+    }
+    ask.last = frame;
+    if (!moving || frame - ask.first >= kSettleFrames) {
+        asks_.erase(key);
+        return Make(sprite.name, w, h, frame);
+    }
+    if (Raster* near = Near(sprite.name, w, h)) {
+        near->lastUsed = frame;
+        return near;
+    }
+    // With room to grow: a growing picture keeps it for a few frames.
+    const auto roomy = [](int side) { return GridSide(static_cast<int>(std::ceil(side * kHeadroom))); };
+    return Make(sprite.name, roomy(w), roomy(h), frame);
+}
+
+SpriteCache::Paint SpriteCache::Tinted(Raster& raster, std::uint32_t rgb, std::uint64_t frame) {
+    rgb &= 0xFFFFFF;
+    if (rgb == 0xFFFFFF)
+        return {raster.texture, false};
+    if (raster.tinted && raster.tint == rgb)
+        return {raster.tinted, false};
+    const bool held = raster.asked == rgb && raster.askedAt + 1 == frame;
+    if (raster.askedAt != frame || raster.asked == rgb) {
+        raster.asked = rgb;
+        raster.askedAt = frame;
+    }
+    if (!held || !raster.pixels)
+        return {raster.texture, true};
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(raster.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy || SDL_MUSTLOCK(copy)) {
+        if (copy)
+            SDL_FreeSurface(copy);
+        return {raster.texture, true};
+    }
+    const Uint32 mr = (rgb >> 16) & 0xFF, mg = (rgb >> 8) & 0xFF, mb = rgb & 0xFF;
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const Uint32 p = row[x];
+            // As SDL tints while copying: each channel times the tint over 255, alpha kept.
+            const Uint32 r = ((p >> 16) & 0xFF) * mr / 255, g = ((p >> 8) & 0xFF) * mg / 255, b = (p & 0xFF) * mb / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!texture)
+        return {raster.texture, true};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bytes_ -= Bytes(raster);
+    if (raster.tinted)
+        SDL_DestroyTexture(raster.tinted);
+    raster.tinted = texture;
+    raster.tint = rgb;
+    bytes_ += Bytes(raster);
+    return {raster.tinted, false};
 }
 
 void SpriteCache::Free(std::map<Key, Raster>::iterator it) {
-    if (it->second.texture) {
+    bytes_ -= Bytes(it->second);
+    if (it->second.texture)
         SDL_DestroyTexture(it->second.texture);
-        bytes_ -= Bytes(it->second);
-    }
+    if (it->second.tinted)
+        SDL_DestroyTexture(it->second.tinted);
+    if (it->second.pixels)
+        SDL_FreeSurface(it->second.pixels);
     rasters_.erase(it);
 }
 
@@ -148,6 +270,8 @@ void SpriteCache::Trim(std::uint64_t keepSince) {
             Free(it);
         it = next;
     }
+    std::erase_if(asks_, [&](const auto& a) { return keepSince == UINT64_MAX || a.second.last < keepSince; });
+    std::erase_if(motion_, [&](const auto& m) { return keepSince == UINT64_MAX || m.second.last < keepSince; });
 }
 
 void SpriteCache::KeepWithin(std::size_t budget, std::uint64_t frame) {

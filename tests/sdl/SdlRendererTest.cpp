@@ -256,12 +256,17 @@ TEST_F(RenderTest, AnUnchangedFrameReusesItsTexturesAndUnusedOnesAreFreed) {
     Draw();
     EXPECT_EQ(renderer_->cachedSprites(), sprites);
     EXPECT_GE(sprites, 1u);
-    // A picture that grows in an animation is drawn sharp at each size.
+    // A picture that grows in an animation reuses a few rasters on its way, and is drawn at its
+    // exact size once it rests.
     for (int i = 1; i <= 40; ++i) {
         image->size = {100.0f + i, 100.0f + i};
         Draw();
     }
-    EXPECT_EQ(renderer_->cachedSprites(), sprites + 40);
+    EXPECT_LE(renderer_->cachedSprites(), sprites + 5);
+    const std::size_t moving = renderer_->cachedSprites();
+    for (std::uint64_t i = 0; i <= engine::sdl::SpriteCache::kSettleFrames; ++i)
+        Draw();
+    EXPECT_EQ(renderer_->cachedSprites(), moving + 1) << "the size it rests at";
     image->gameObject().SetActive(false);
     for (int i = 0; i < 200; ++i)
         renderer_->Render(runner.engine());
@@ -328,14 +333,16 @@ TEST_F(RenderTest, TheSpriteCacheKeepsWithinItsBudgetDroppingTheLongestUnusedFir
     {
         engine::sdl::SpriteCache cache(r, pack_.sprites());
         const engine::Sprite& red = *engine::SpriteLibrary::Get("t_red");
-        for (int frame = 1; frame <= 4; ++frame)
-            ASSERT_NE(cache.Get(red, 10.0f * frame, 10, frame), nullptr);  // 400, 800, 1200, 1600 bytes
+        // Frames far apart, so that each size is one at rest and gets its own raster.
+        const std::uint64_t apart = engine::sdl::SpriteCache::kSettleFrames + 1;
+        for (int i = 1; i <= 4; ++i)
+            ASSERT_NE(cache.Get(red, 10.0f * i, 10, i * apart), nullptr);  // 400, 800, 1200, 1600 bytes
         EXPECT_EQ(cache.bytes(), 4000u);
-        cache.Get(red, 10, 10, 5);  // the oldest is used again
-        cache.KeepWithin(2500, 5);
+        cache.Get(red, 10, 10, 5 * apart);  // the oldest is used again
+        cache.KeepWithin(2500, 5 * apart);
         EXPECT_EQ(cache.size(), 2u) << "the sizes of frames 2 and 3 went";
         EXPECT_EQ(cache.bytes(), 2000u);
-        cache.KeepWithin(0, 5);
+        cache.KeepWithin(0, 5 * apart);
         EXPECT_EQ(cache.size(), 1u) << "what this frame drew stays";
     }
     SDL_DestroyRenderer(r);

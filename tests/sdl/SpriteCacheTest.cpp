@@ -1,0 +1,130 @@
+// The sprite cache's choice of raster for pictures at rest and in motion, and its baked tints.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+
+#include "RenderFixture.h"
+#include "engine/sdl/SpriteCache.h"
+
+using engine::GameObject;
+
+using engine::sdl::SpriteCache;
+
+namespace {
+
+class SpriteCacheTest : public RenderTest {
+protected:
+    SpriteCacheTest() {
+        Target(64, 64);  // starts SDL
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        r_ = SDL_CreateSoftwareRenderer(surface_);
+        EXPECT_NE(r_, nullptr);
+    }
+    ~SpriteCacheTest() override {
+        if (r_)
+            SDL_DestroyRenderer(r_);
+        SDL_FreeSurface(surface_);
+    }
+    const engine::Sprite& Red() const { return *engine::SpriteLibrary::Get("t_red"); }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* r_ = nullptr;
+};
+
+constexpr std::uint64_t kSettle = SpriteCache::kSettleFrames;
+
+}  // namespace
+
+TEST_F(SpriteCacheTest, APictureAtRestOrNewlyShownIsRasterisedAtItsExactSize) {
+    SpriteCache cache(r_, pack_.sprites());
+    const SpriteCache::Raster* a = cache.Get(Red(), 100, 100, 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->width, 100);
+    // Another size much later: the picture is not in motion.
+    const SpriteCache::Raster* b = cache.Get(Red(), 101.4f, 99.6f, 1 + kSettle + 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width, 101);
+    EXPECT_EQ(b->height, 100);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST_F(SpriteCacheTest, ScaleOneAndOnePercentMoreShareOneRasterWhileMovingAndTheRestingSizeGetsItsOwn) {
+    SpriteCache cache(r_, pack_.sprites());
+    ASSERT_NE(cache.Get(Red(), 100, 100, 1), nullptr);
+    std::uint64_t frame = 2;
+    const SpriteCache::Raster* moving = cache.Get(Red(), 101, 101, frame);
+    ASSERT_NE(moving, nullptr);
+    EXPECT_EQ(moving->width, 100) << "the raster of scale 1.00 stands in for 1.01";
+    EXPECT_EQ(cache.size(), 1u);
+    // Held at 1.01, it is at rest: then drawn at its exact size.
+    const SpriteCache::Raster* held = moving;
+    for (; frame <= 2 + kSettle; ++frame)
+        held = cache.Get(Red(), 101, 101, frame);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->width, 101);
+    EXPECT_EQ(held->height, 101);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST_F(SpriteCacheTest, AFastGrowthUsesFewRastersNeverMuchSmallerThanAskedAndEndsExact) {
+    SpriteCache cache(r_, pack_.sprites());
+    std::set<const SpriteCache::Raster*> used;
+    std::uint64_t frame = 1;
+    // A pop: 12 % larger each frame, 40 px to about 250 px.
+    for (float side = 40; side < 250; side *= 1.12f, ++frame) {
+        SCOPED_TRACE(side);
+        const SpriteCache::Raster* r = cache.Get(Red(), side, side, frame);
+        ASSERT_NE(r, nullptr);
+        used.insert(r);
+        EXPECT_GE(r->width, side * (1 - SpriteCache::kNearShare) - 1);
+        EXPECT_LE(r->width, side * SpriteCache::kLargerShare + 1);
+    }
+    EXPECT_LE(used.size() * 2, frame - 1) << "rasters for fewer than half of the sizes";
+    const SpriteCache::Raster* rest = nullptr;
+    for (std::uint64_t i = 0; i <= kSettle; ++i)
+        rest = cache.Get(Red(), 250, 250, frame++);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->width, 250);
+}
+
+TEST_F(SpriteCacheTest, GridSidesAreAtOrAboveTheSideAndAStepApart) {
+    for (const int side : {1, 2, 7, 40, 41, 100, 333, 1280, 4096}) {
+        SCOPED_TRACE(side);
+        const int g = SpriteCache::GridSide(side);
+        EXPECT_GE(g, side);
+        EXPECT_LE(g, side * SpriteCache::kGridStep + 1);
+        EXPECT_EQ(SpriteCache::GridSide(g), g) << "a grid side is its own";
+    }
+}
+
+TEST_F(SpriteCacheTest, ATintHeldForTwoFramesIsBakedOnlyWhenThePixelsAreKept) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        SpriteCache cache(r_, pack_.sprites(), keep);
+        SpriteCache::Raster* r = cache.Get(Red(), 20, 20, 1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(cache.Tinted(*r, 0xFFFFFF, 1).tintWhileCopying) << "white needs no tint";
+        EXPECT_TRUE(cache.Tinted(*r, 0x808080, 1).tintWhileCopying) << "a tint seen once";
+        const SpriteCache::Paint second = cache.Tinted(*r, 0x808080, 2);
+        EXPECT_EQ(second.tintWhileCopying, !keep);
+        EXPECT_EQ(second.texture != r->texture, keep);
+        EXPECT_TRUE(cache.Tinted(*r, 0x404040, 3).tintWhileCopying) << "a tint that changes";
+    }
+}
+
+TEST_F(RenderTest, ABakedTintLooksTheSameAsOneAppliedWhileCopying) {
+    Target(720, 1280);
+    GameObject* canvas = CanvasRoot();
+    Box(canvas, {0, 0}, {720, 1280}, {0, 0, 1, 1});
+    Box(canvas, {-100, 0}, {200, 200}, {0.5f, 0.25f, 1, 1}, "t_white");          // opaque, tinted
+    Box(canvas, {100, 0}, {200, 200}, {0.5f, 0.75f, 0.25f, 0.5f}, "t_white");  // tinted and half see-through
+    Draw();
+    const Rgb opaque = At(260, 640);
+    const Rgb blended = At(460, 640);
+    EXPECT_TRUE(Near(opaque, {128, 64, 255}, 2)) << opaque;
+    Draw();  // the tints held: baked now
+    EXPECT_TRUE(Near(At(260, 640), opaque, 1)) << At(260, 640);
+    EXPECT_TRUE(Near(At(460, 640), blended, 1)) << At(460, 640);
+}
