@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
@@ -18,6 +19,7 @@
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneCamera.h"
+#include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/FadeTemplate.h"
@@ -65,11 +67,13 @@ engine::Text* TranslatedLabel(engine::Button& button, std::string key, int fontS
     return text;
 }
 
+// clickSound false: the canvas's handler clicks, so the button itself stays silent.
 engine::Button* AddButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
-                          engine::Vector2 size, std::string label) {
+                          engine::Vector2 size, std::string label, bool clickSound = true) {
     GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
     engine::Button* b = UiBuild::Press(*go, sprite, size, std::move(label));
-    SceneAudio::AddButtonSound(*b);
+    if (clickSound)
+        SceneAudio::AddButtonSound(*b);
     return b;
 }
 
@@ -133,18 +137,18 @@ void TopBar(Parts& p) {
         return;
     StageMapCanvas* canvas = p.canvas;
     const engine::Vector2 size{104, 84};
-    engine::Button* levelUp = AddButton(bar, "LevelUpButton", -76, 0, SpriteNames::kButtonPlain, size, "");
+    engine::Button* levelUp = AddButton(bar, "LevelUpButton", -76, 0, SpriteNames::kButtonPlain, size, "", false);
     auto* levelLabel = levelUp->gameObject().FindChild("Label")->GetComponent<engine::Text>();
     levelLabel->fontSize = 24;
     levelLabel->size = {size.x - 16, size.y - 8};
     levelUp->AddListener([canvas] { canvas->OnLevelUpButtonClick(); });
     canvas->SetLevelUpButton(levelUp, levelLabel);
 
-    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 34, 0, SpriteNames::kButtonPlain, size, "");
+    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 34, 0, SpriteNames::kButtonPlain, size, "", false);
     TranslatedLabel(*goldUp, "map.dev.goldup", 24);
     goldUp->AddListener([canvas] { canvas->OnGoldUpButtonClick(); });
 
-    engine::Button* reset = AddButton(bar, "InitDataButton", 144, 0, SpriteNames::kButtonPlain, size, "");
+    engine::Button* reset = AddButton(bar, "InitDataButton", 144, 0, SpriteNames::kButtonPlain, size, "", false);
     TranslatedLabel(*reset, "map.dev.initdata", 24);
     reset->AddListener([canvas] { canvas->OnInitDataButtonClick(); });
 }
@@ -153,7 +157,7 @@ void TopBar(Parts& p) {
 void Footer(Parts& p) {
     GameObject* footer = UiBuild::Node("Footer", p.canvasObj, 0, -p.height / 2 + StageMapSceneBuilder::kFooterHeight / 2);
     UiBuild::Picture(*footer, SpriteNames::kHudBottomBar, {kWidth, StageMapSceneBuilder::kFooterHeight}, true);
-    engine::Button* current = AddButton(footer, "CurrentStageButton", 300, 0, SpriteNames::kButtonRound, {76, 76}, "");
+    engine::Button* current = AddButton(footer, "CurrentStageButton", 300, 0, SpriteNames::kButtonRound, {76, 76}, "", false);
     UiBuild::Picture(*UiBuild::Node("Icon", &current->gameObject()), SpriteNames::kIconCurrentStage, {48, 48});
     StageMapCanvas* canvas = p.canvas;
     current->AddListener([canvas] { canvas->OnCurrentStageButtonClick(); });
@@ -264,6 +268,10 @@ void StageMapSceneBuilder::Build() {
     p.canvasObj = GameObject::Create(kCanvasName);
     p.canvasObj->AddComponent<engine::Canvas>();
     p.canvas = p.canvasObj->AddComponent<StageMapCanvas>();
+    // The canvas's handlers (back key, current stage, testers' buttons) click with it.
+    auto* click = p.canvasObj->AddComponent<engine::AudioSource>();
+    click->clip = &SoundClips::ButtonClick();
+    p.canvas->SetButtonClickSound(click);
     // Drawing order is creation order: the map, its bars, the windows, the fade on top.
     Background(p);
     ScrollView(p);

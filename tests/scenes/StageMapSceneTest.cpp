@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Application.h"
@@ -311,7 +312,9 @@ TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
     }
     EXPECT_FLOAT_EQ(ContentY(), 0);
     EXPECT_EQ(ShortcutOf(25), nullptr);
+    const int before = engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click");
     Tap(ScreenOf(*Find(StageMapSceneBuilder::kCurrentStageButtonPath)));
+    EXPECT_EQ(engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click"), before + 1) << "one click, not two";
     EXPECT_FLOAT_EQ(ContentY(), -8 * kRow);
     ASSERT_NE(ShortcutOf(25), nullptr);
     EXPECT_TRUE(ShortcutOf(25)->Elements().curStageBox->activeSelf());
@@ -325,8 +328,10 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     EXPECT_EQ(Map()->GoldText()->text(), "12,345");
     EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n1");
 
+    const int before = engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click");
     Tap(ScreenOf(*Find(StageMapSceneBuilder::kLevelUpButtonPath)));
     Tap(ScreenOf(*Find(StageMapSceneBuilder::kGoldUpButtonPath)));
+    EXPECT_EQ(engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click"), before + 2) << "a click each";
     EXPECT_EQ(Gm()->Player().Level(), 2);
     EXPECT_EQ(Gm()->Player().Gold(), 12445);
     Runner().RunFor(0.1);
@@ -361,8 +366,11 @@ TEST_F(StageMapSceneTest, TheBackKeyAsksBeforeQuittingAndAgainPlaysOn) {
         engine::EventSystem::Current()->KeyUp(engine::Key::Escape);
         Runner().StepFrame();
     };
+    auto clicks = [] { return engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click"); };
+    const int before = clicks();
     backKey();
     ASSERT_TRUE(quit->activeSelf());
+    EXPECT_EQ(clicks(), before + 1) << "the map's back key clicks as it opens the window";
     // The window is on top: the stages behind it take no touch.
     EXPECT_NE(engine::EventSystem::Current()->Raycast(ScreenOf(ShortcutOf(1)->gameObject())).object,
               &ShortcutOf(1)->gameObject());
