@@ -26,14 +26,15 @@ int RasterSide(float drawn) {
     return std::clamp(static_cast<int>(std::lround(drawn)), 1, kMaxSide);
 }
 
-// Every pixel of the raster (RGBA bytes from SDL_image) has full alpha.
+// Every pixel of the raster (ARGB8888) has full alpha.
 bool Opaque(SDL_Surface* surface) {
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface))
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))
         return false;
     for (int y = 0; y < surface->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
-            if (row[x * 4 + 3] != 255)
+            if ((row[x] & 0xFF000000u) != 0xFF000000u)
                 return false;
     }
     return true;
@@ -84,14 +85,7 @@ const std::string* SpriteCache::Document(const std::string& name) {
     return &documents_.emplace(name, text.str()).first->second;
 }
 
-SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
-    const Key key{name, w, h};
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture ? &it->second : nullptr;
-    }
-    Raster& raster = rasters_[key];
-    raster.lastUsed = frame;
+SDL_Surface* SpriteCache::Pixels(const std::string& name, int w, int h) {
     const std::string* doc = Document(name);
     if (!doc)
         return nullptr;
@@ -106,19 +100,28 @@ SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int 
         documents_.erase(name);
         return nullptr;
     }
-    raster.opaque = Opaque(surface);
     // In the target's channel order: the software renderer blends same-order pixels on a fast path.
-    if (SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-        SDL_FreeSurface(surface);
-        surface = ordered;
+    SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return ordered;
+}
+
+SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
+    const Key key{name, w, h};
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture ? &it->second : nullptr;
     }
+    Raster& raster = rasters_[key];
+    raster.lastUsed = frame;
+    SDL_Surface* surface = Pixels(name, w, h);
+    if (!surface)
+        return nullptr;
+    raster.opaque = Opaque(surface);
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
-    if (raster.texture && keepPixels_)
-        raster.pixels = surface;
-    else
-        SDL_FreeSurface(surface);
+    SDL_FreeSurface(surface);
     bytes_ += Bytes(raster);
     if (!raster.texture)
         return nullptr;
@@ -138,7 +141,7 @@ SpriteCache::Raster* SpriteCache::Make(const std::string& name, int w, int h, st
 SpriteCache::Raster* SpriteCache::Near(const std::string& name, int w, int h) {
     Raster* best = nullptr;
     double bestCost = 0;
-    // Scaling down while copying stays sharp; scaling up only by a little.
+    // Scaling down while copying stays sharp, so a larger raster is preferred.
     const auto cost = [](int have, int want) {
         const double k = std::log(static_cast<double>(have) / want);
         return k >= 0 ? k : -3 * k;
@@ -147,8 +150,8 @@ SpriteCache::Raster* SpriteCache::Near(const std::string& name, int w, int h) {
         const auto& [n, rw, rh] = it->first;
         if (n != name)
             break;
-        if (!it->second.texture || rw < w * (1 - kNearShare) || rh < h * (1 - kNearShare) || rw > w * kLargerShare ||
-            rh > h * kLargerShare)
+        if (!it->second.texture || rw * kNearFactor < w || rh * kNearFactor < h || rw > w * kNearFactor ||
+            rh > h * kNearFactor)
             continue;
         const double c = cost(rw, w) + cost(rh, h);
         if (!best || c < bestCost) {
@@ -219,28 +222,35 @@ SpriteCache::Paint SpriteCache::Tinted(Raster& raster, std::uint32_t rgb, std::u
         raster.asked = rgb;
         raster.askedAt = frame;
     }
-    if (!held || !raster.pixels)
+    if (!held || !bakeTints_)
         return {raster.texture, true};
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(raster.pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!copy || SDL_MUSTLOCK(copy)) {
-        if (copy)
-            SDL_FreeSurface(copy);
-        return {raster.texture, true};
-    }
-    const Uint32 mr = (rgb >> 16) & 0xFF, mg = (rgb >> 8) & 0xFF, mb = rgb & 0xFF;
-    for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch);
-        for (int x = 0; x < copy->w; ++x) {
-            const Uint32 p = row[x];
-            // As SDL tints while copying: each channel times the tint over 255, alpha kept.
-            const Uint32 r = ((p >> 16) & 0xFF) * mr / 255, g = ((p >> 8) & 0xFF) * mg / 255, b = (p & 0xFF) * mb / 255;
-            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
-    SDL_FreeSurface(copy);
+    // The renderer copies the raster tinted into a texture of its own once.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, raster.width, raster.height);
     if (!texture)
         return {raster.texture, true};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{};
+    SDL_Rect clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool made = SDL_SetRenderTarget(renderer_, texture) == 0;
+    if (made) {
+        SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(raster.texture, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        SDL_SetTextureAlphaMod(raster.texture, 255);
+        made = SDL_RenderCopy(renderer_, raster.texture, nullptr, nullptr) == 0;
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    if (!made) {
+        SDL_DestroyTexture(texture);
+        return {raster.texture, true};
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     bytes_ -= Bytes(raster);
@@ -258,8 +268,6 @@ void SpriteCache::Free(std::map<Key, Raster>::iterator it) {
         SDL_DestroyTexture(it->second.texture);
     if (it->second.tinted)
         SDL_DestroyTexture(it->second.tinted);
-    if (it->second.pixels)
-        SDL_FreeSurface(it->second.pixels);
     rasters_.erase(it);
 }
 

@@ -4,13 +4,13 @@
 //
 // A picture whose size animates (popping, pulsing, growing effects) would need a new raster every
 // frame; while a picture name is asked new sizes frame after frame, a size it has no raster for is
-// drawn from one of its rasters a little larger (or a few percent smaller), scaled while copied,
-// or else rasterised somewhat larger, at a size of a coarse grid. A size held for kSettleFrames frames
+// drawn from one of its rasters of a similar size (larger ones first), scaled while copied, or
+// else rasterised somewhat larger, at a size of a coarse grid. A size held for kSettleFrames frames
 // running gets its own raster: at rest every picture is drawn at its exact size. The byte budget
 // bounds the rest.
 //
-// On a software renderer the rasters keep their pixels, so that a tint held from one frame to the
-// next is baked into a copy: SDL's software copy with a colour tint runs a slow per-pixel path.
+// On a software renderer a tint held from one frame to the next is baked into a copy of the
+// raster: SDL's software copy with a colour tint runs a slow per-pixel path.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -33,7 +33,6 @@ public:
         int height = 0;
         bool opaque = false;  // every pixel fully covered: copied without blending when untinted
         std::uint64_t lastUsed = 0;
-        SDL_Surface* pixels = nullptr;   // kept for baking tints (software renderers only)
         SDL_Texture* tinted = nullptr;   // the picture with `tint` baked in
         std::uint32_t tint = 0xFFFFFF;   // 0xRRGGBB of `tinted`
         std::uint32_t asked = 0xFFFFFF;  // the last tint asked, and in which frame
@@ -47,16 +46,15 @@ public:
 
     // Frames a new size is held before it gets its own raster while its picture is in motion.
     static constexpr std::uint64_t kSettleFrames = 8;
-    // While in motion a raster from this share smaller up to kLargerShare times larger stands in
-    // for a size; new ones are made at sizes of a grid kGridStep times apart.
-    static constexpr double kNearShare = 0.04;
-    static constexpr double kLargerShare = 1.5;
+    // While in motion a raster up to kNearFactor times larger or smaller stands in for a size;
+    // new ones are made at sizes of a grid kGridStep times apart.
+    static constexpr double kNearFactor = 1.5;
     static constexpr double kGridStep = 1.25;
     static constexpr double kHeadroom = 1.2;  // a raster made in motion: at the grid above this
 
-    // `keepPixels`: keep each raster's pixels for tints baked on the CPU (software renderers).
-    SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, bool keepPixels = false)
-        : renderer_(renderer), dir_(std::move(spritesDir)), keepPixels_(keepPixels) {}
+    // `bakeTints`: bake held tints into copies (for software renderers).
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, bool bakeTints = false)
+        : renderer_(renderer), dir_(std::move(spritesDir)), bakeTints_(bakeTints) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -66,7 +64,7 @@ public:
     // that is missing too; each such name is logged once.
     Raster* Get(const Sprite& sprite, float width, float height, std::uint64_t frame);
     // The raster tinted with rgb (0xRRGGBB): a baked copy when the same tint was asked the frame
-    // before and the pixels are kept, else the raster's texture to be tinted while copied.
+    // before and tints are baked, else the raster's texture to be tinted while copied.
     Paint Tinted(Raster& raster, std::uint32_t rgb, std::uint64_t frame);
     // The side of the grid at or above a side in pixels.
     static int GridSide(int side);
@@ -93,6 +91,8 @@ private:
     };
 
     const std::string* Document(const std::string& name);
+    // The picture drawn at w x h, ARGB8888; null (logged once) when it cannot be.
+    SDL_Surface* Pixels(const std::string& name, int w, int h);
     Raster* Rasterise(const std::string& name, int w, int h, std::uint64_t frame);
     // Rasterise, or the error picture at that size.
     Raster* Make(const std::string& name, int w, int h, std::uint64_t frame);
@@ -101,18 +101,18 @@ private:
     void Free(std::map<Key, Raster>::iterator it);
     static std::size_t Bytes(const Raster& r) {
         const std::size_t one = static_cast<std::size_t>(r.width) * r.height * 4;
-        return one * ((r.texture ? 1 : 0) + (r.pixels ? 1 : 0) + (r.tinted ? 1 : 0));
+        return one * ((r.texture ? 1 : 0) + (r.tinted ? 1 : 0));
     }
 
     SDL_Renderer* renderer_;
     std::filesystem::path dir_;
     std::map<std::string, std::string, std::less<>> documents_;  // file text by sprite name
     std::set<std::string, std::less<>> missing_;                 // names already reported
-    bool keepPixels_ = false;
+    bool bakeTints_ = false;
     std::map<Key, Raster> rasters_;
     std::map<Key, Ask> asks_;
     std::map<std::string, Motion, std::less<>> motion_;
-    std::size_t bytes_ = 0;  // pixels of the rasters held (textures and kept pixels), 4 bytes each
+    std::size_t bytes_ = 0;  // pixels of the rasters held (and of their tinted copies), 4 bytes each
 };
 
 }  // namespace engine::sdl

@@ -68,7 +68,7 @@ TEST_F(SpriteCacheTest, ScaleOneAndOnePercentMoreShareOneRasterWhileMovingAndThe
     EXPECT_EQ(cache.size(), 2u);
 }
 
-TEST_F(SpriteCacheTest, AFastGrowthUsesFewRastersNeverMuchSmallerThanAskedAndEndsExact) {
+TEST_F(SpriteCacheTest, AFastGrowthUsesFewRastersOfSimilarSizesAndEndsExact) {
     SpriteCache cache(r_, pack_.sprites());
     std::set<const SpriteCache::Raster*> used;
     std::uint64_t frame = 1;
@@ -78,8 +78,8 @@ TEST_F(SpriteCacheTest, AFastGrowthUsesFewRastersNeverMuchSmallerThanAskedAndEnd
         const SpriteCache::Raster* r = cache.Get(Red(), side, side, frame);
         ASSERT_NE(r, nullptr);
         used.insert(r);
-        EXPECT_GE(r->width, side * (1 - SpriteCache::kNearShare) - 1);
-        EXPECT_LE(r->width, side * SpriteCache::kLargerShare + 1);
+        EXPECT_GE(r->width * SpriteCache::kNearFactor, side - 1);
+        EXPECT_LE(r->width, side * SpriteCache::kNearFactor + 1);
     }
     EXPECT_LE(used.size() * 2, frame - 1) << "rasters for fewer than half of the sizes";
     const SpriteCache::Raster* rest = nullptr;
@@ -99,17 +99,17 @@ TEST_F(SpriteCacheTest, GridSidesAreAtOrAboveTheSideAndAStepApart) {
     }
 }
 
-TEST_F(SpriteCacheTest, ATintHeldForTwoFramesIsBakedOnlyWhenThePixelsAreKept) {
-    for (const bool keep : {false, true}) {
-        SCOPED_TRACE(keep);
-        SpriteCache cache(r_, pack_.sprites(), keep);
+TEST_F(SpriteCacheTest, ATintHeldForTwoFramesIsBakedWhenTintsAreBaked) {
+    for (const bool bake : {false, true}) {
+        SCOPED_TRACE(bake);
+        SpriteCache cache(r_, pack_.sprites(), bake);
         SpriteCache::Raster* r = cache.Get(Red(), 20, 20, 1);
         ASSERT_NE(r, nullptr);
         EXPECT_FALSE(cache.Tinted(*r, 0xFFFFFF, 1).tintWhileCopying) << "white needs no tint";
         EXPECT_TRUE(cache.Tinted(*r, 0x808080, 1).tintWhileCopying) << "a tint seen once";
         const SpriteCache::Paint second = cache.Tinted(*r, 0x808080, 2);
-        EXPECT_EQ(second.tintWhileCopying, !keep);
-        EXPECT_EQ(second.texture != r->texture, keep);
+        EXPECT_EQ(second.tintWhileCopying, !bake);
+        EXPECT_EQ(second.texture != r->texture, bake);
         EXPECT_TRUE(cache.Tinted(*r, 0x404040, 3).tintWhileCopying) << "a tint that changes";
     }
 }
