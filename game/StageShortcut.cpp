@@ -22,9 +22,12 @@ bool StageShortcut::IsCurrentStage() const { return stageNumber_ == PlayerLevel(
 
 void StageShortcut::Init(int stageNum) {
     stageNumber_ = stageNum;
-    isClear_ = stageNum < PlayerLevel();
     // A level table shorter than the 24 shortcuts leaves the rest out of the map.
     const int last = GameManager::Instance()->LastStageNumber();
+    // The level never passes the last stage, so that stage counts as cleared once it has a record;
+    // otherwise the player's final clear would never show its stars.
+    isClear_ = stageNum < PlayerLevel() ||
+               (stageNum == last && GameManager::Instance()->GetStageResult(stageNum) != nullptr);
     gameObject().SetActive(stageNum >= 1 && stageNum <= last);
 
     const StageMapImageManager* images = Images();

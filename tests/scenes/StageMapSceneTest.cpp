@@ -251,6 +251,21 @@ TEST_F(StageMapSceneTest, ATableShorterThanTheShortcutsHidesTheRestAndNeverLabel
     EXPECT_EQ(Shortcuts()->Shortcuts().front()->StageNumber(), 1);
 }
 
+TEST_F(StageMapSceneTest, TheLastStageShowsItsStarsOnceClearedThoughTheLevelCannotPassIt) {
+    StartGame();  // the shipped 18 stages
+    SetLevel(18);
+    ASSERT_NE(Revisit(), nullptr);
+    EXPECT_FALSE(ShortcutOf(18)->Elements().starCount->gameObject().activeSelf());
+
+    AddRecord(18, 2, 5000);
+    ASSERT_NE(Revisit(), nullptr);
+    StageShortcut* last = ShortcutOf(18);
+    EXPECT_TRUE(last->IsClear());
+    EXPECT_TRUE(last->Elements().starCount->gameObject().activeSelf());
+    EXPECT_EQ(SpriteName(last->Elements().starCount), "stars_2");
+    EXPECT_FALSE(last->Elements().stageLock->activeSelf());
+}
+
 TEST_F(StageMapSceneTest, ATouchOnALockedStageDoesNothingAndOnAnOpenOneOpensItsBrief) {
     StartGame(40);
     SetLevel(3);
