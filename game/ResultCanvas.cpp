@@ -99,5 +99,10 @@ void ResultCanvas::PlayButtonClickSound() {
 }
 
 std::vector<UiTranslator*> ResultCanvas::GetAllUiTranslator() const {
-    return gameObject().GetComponentsInChildren<UiTranslator>(true);
+    // Only the texts the player can see now: a hidden window's texts are not on the screen.
+    std::vector<UiTranslator*> active;
+    for (UiTranslator* t : gameObject().GetComponentsInChildren<UiTranslator>(false))
+        if (t->enabled())
+            active.push_back(t);
+    return active;
 }

@@ -29,6 +29,7 @@ public:
     static void SendEventLog(const StageResultInfo& sri);
 
     void PlayButtonClickSound();
+    // The translators of the texts shown now (hidden windows left out), for the language window.
     std::vector<UiTranslator*> GetAllUiTranslator() const;
 
     bool Applied() const { return applied_; }

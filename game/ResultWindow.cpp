@@ -11,6 +11,7 @@
 #include "game/RewardIcon.h"
 #include "stage/BigStarManager.h"
 #include "util/LogWrapper.h"
+#include "util/RepeatAnimation.h"
 #include "util/TextFormat.h"
 #include "util/UtilityFunctions.h"
 
@@ -64,6 +65,9 @@ void ResultWindow::SetNextClickable(bool on) {
         img->SetColor(on ? engine::Color::White() : kDisabledTint);
     for (engine::Text* label : btnNext_->gameObject().GetComponentsInChildren<engine::Text>(true))
         label->SetColor(on ? engine::Color::White() : kDisabledTint);
+    // Its idle bounce, if the scene gave it one, only while it can be pressed.
+    if (auto* idle = btnNext_->gameObject().GetComponent<RepeatAnimation>())
+        idle->SetEnabled(on);
 }
 
 void ResultWindow::Init() {

@@ -47,6 +47,7 @@ public:
     void UiInit();
     // Selects nothing itself: initialises the brief for the selected stage and shows it.
     void OpenBriefWindow();
+    // The translators of the texts shown now (hidden windows left out), for the language window.
     std::vector<UiTranslator*> GetAllUiTranslator() const;
 
     // Button handlers.

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/Animator.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@
 #include "services/extensions/AndroidButtonHandler.h"
 #include "stage/BigStarManager.h"
 #include "tables/UiTranslator.h"
+#include "util/ButtonKey.h"
+#include "util/RepeatAnimation.h"
 
 namespace {
 
@@ -186,6 +189,22 @@ void BuildWindow(Parts& p) {
                                       SpriteNames::kButtonNext, "stage.result.next");
     engine::Button* info = panel->FindChild("Score")->FindChild(ResultSceneBuilder::kInfoButtonName)->GetComponent<engine::Button>();
     p.window->SetButtons(info, map, replay, next);
+
+    // On a keyboard: Return goes on (while the next button can be pressed), R replays, M leaves.
+    map->gameObject().AddComponent<ButtonKey>()->keyCode = engine::Key::M;
+    replay->gameObject().AddComponent<ButtonKey>()->keyCode = engine::Key::R;
+    next->gameObject().AddComponent<ButtonKey>()->keyCode = engine::Key::Return;
+
+    // Now and then the next button bounces, once it can be pressed (the window switches it on).
+    const float L = ResultSceneBuilder::kNextIdleLength;
+    engine::AnimationClip hop = EffectClip::Looks(ResultSceneBuilder::kNextIdleState, L);
+    hop.scaleX = EffectClip::Curve({{0, 1}, {L * 0.3f, 1.12f}, {L * 0.6f, 0.96f}, {L * 0.8f, 1.03f}, {L, 1}});
+    hop.scaleY = hop.scaleX;
+    hop.events.push_back({L, "OnAnimationEnd", 0});
+    next->gameObject().AddComponent<engine::Animator>()->AddClip(std::move(hop));
+    auto* idle = next->gameObject().AddComponent<RepeatAnimation>();
+    idle->animationName = ResultSceneBuilder::kNextIdleState;
+    idle->SetEnabled(false);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ public:
     static constexpr const char* kNextButtonName = "NextButton";
     static constexpr const char* kInfoButtonName = "InfoButton";
     static constexpr const char* kScoreFxState = "ScoreFx";
+    // The next button's idle bounce, every 5 to 10 s while it can be pressed.
+    static constexpr const char* kNextIdleState = "Bounce";
+    static constexpr float kNextIdleLength = 0.6f;
 
     static void Build();
 };

@@ -33,6 +33,9 @@
 #include "stage/BriefWindow.h"
 #include "stage/TipWindow.h"
 #include "tables/UiTranslator.h"
+#include "util/DebugObjManager.h"
+#include "util/DebugObject.h"
+#include "util/PlatformObject.h"
 
 namespace {
 
@@ -118,39 +121,52 @@ void MuteSwitch(GameObject* bar, std::string name, float x, larkspur::fennel::ex
     mute->spriteOff = engine::SpriteLibrary::Get(off);
 }
 
-// The gold, the music and sound switches and, in a development build, the level, gold and reset
-// buttons.
+// The desktop's quit button, the gold, the music and sound switches and the testers' level, gold
+// and reset buttons, shown in development builds only.
 void TopBar(Parts& p) {
     const float y = p.height / 2 - StageMapSceneBuilder::kTopBarHeight / 2;
     GameObject* bar = UiBuild::Node("TopBar", p.canvasObj, 0, y);
     UiBuild::Picture(*bar, SpriteNames::kHudTopBar, {kWidth, StageMapSceneBuilder::kTopBarHeight}, true);
-    GameObject* gold = UiBuild::Node("Gold", bar, -250, 0);
-    UiBuild::Picture(*UiBuild::Node("Icon", gold, -60, 0), SpriteNames::kIconGold, {56, 56});
-    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 45, 0), "0", {140, 56}, 36);
+    StageMapCanvas* canvas = p.canvas;
+
+    // A phone leaves with its back key; a desktop window has this button at the left end. It asks
+    // first, as the back key does.
+    engine::Button* quit = AddButton(bar, "QuitButton", -318, 0, SpriteNames::kButtonRound, {64, 64}, "", false);
+    UiBuild::Picture(*UiBuild::Node("Icon", &quit->gameObject()), SpriteNames::kIconBack, {40, 40});
+    quit->AddListener([canvas] { canvas->OnBackButtonPress(); });
+    quit->gameObject().AddComponent<PlatformObject>()->platform = engine::RuntimePlatform::LinuxPlayer;
+
+    GameObject* gold = UiBuild::Node("Gold", bar, -220, 0);
+    UiBuild::Picture(*UiBuild::Node("Icon", gold, -30, 0), SpriteNames::kIconGold, {52, 52});
+    engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 55, 0), "0", {100, 56}, 36);
     goldText->alignment = engine::Text::Alignment::Left;
     p.canvas->SetGoldText(goldText);
     using Group = larkspur::fennel::extensions::AudioManager::Group;
     MuteSwitch(bar, "MusicButton", 246, Group::Music, SpriteNames::kIconMusicOn, SpriteNames::kIconMusicOff);
     MuteSwitch(bar, "SoundButton", 318, Group::Sound, SpriteNames::kIconSoundOn, SpriteNames::kIconSoundOff);
 
-    if (!engine::Application::IsDevelopmentBuild())
-        return;
-    StageMapCanvas* canvas = p.canvas;
-    const engine::Vector2 size{104, 84};
-    engine::Button* levelUp = AddButton(bar, "LevelUpButton", -76, 0, SpriteNames::kButtonPlain, size, "", false);
+    const engine::Vector2 size{100, 84};
+    engine::Button* levelUp = AddButton(bar, "LevelUpButton", -52, 0, SpriteNames::kButtonPlain, size, "", false);
     auto* levelLabel = levelUp->gameObject().FindChild("Label")->GetComponent<engine::Text>();
     levelLabel->fontSize = 24;
     levelLabel->size = {size.x - 16, size.y - 8};
     levelUp->AddListener([canvas] { canvas->OnLevelUpButtonClick(); });
     canvas->SetLevelUpButton(levelUp, levelLabel);
 
-    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 34, 0, SpriteNames::kButtonPlain, size, "", false);
+    engine::Button* goldUp = AddButton(bar, "GoldUpButton", 52, 0, SpriteNames::kButtonPlain, size, "", false);
     TranslatedLabel(*goldUp, "map.dev.goldup", 24);
     goldUp->AddListener([canvas] { canvas->OnGoldUpButtonClick(); });
 
-    engine::Button* reset = AddButton(bar, "InitDataButton", 144, 0, SpriteNames::kButtonPlain, size, "", false);
+    engine::Button* reset = AddButton(bar, "InitDataButton", 156, 0, SpriteNames::kButtonPlain, size, "", false);
     TranslatedLabel(*reset, "map.dev.initdata", 24);
     reset->AddListener([canvas] { canvas->OnInitDataButtonClick(); });
+
+    // Hidden as they wake; the manager shows them in a development build.
+    auto* debug = bar->AddComponent<DebugObjManager>();
+    for (engine::Button* b : {levelUp, goldUp, reset}) {
+        b->gameObject().AddComponent<DebugObject>();
+        debug->debugOnlyObjects.emplace_back(&b->gameObject());
+    }
 }
 
 // The footer with the button that scrolls back to the player's stage.

@@ -12,6 +12,8 @@ public:
     static constexpr const char* kScrollViewPath = "ScrollView";
     static constexpr const char* kContentPath = "ScrollView/ContentAnchor/Content";
     static constexpr const char* kCurrentStageButtonPath = "Footer/CurrentStageButton";
+    static constexpr const char* kQuitButtonPath = "TopBar/QuitButton";  // desktop only
+    static constexpr const char* kGoldPath = "TopBar/Gold";
     static constexpr const char* kGoldTextPath = "TopBar/Gold/Text";
     static constexpr const char* kLevelUpButtonPath = "TopBar/LevelUpButton";
     static constexpr const char* kGoldUpButtonPath = "TopBar/GoldUpButton";

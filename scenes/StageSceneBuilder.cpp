@@ -59,6 +59,7 @@
 #include "stage/TutorialUiManager.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "tables/UiTranslator.h"
+#include "util/ButtonKey.h"
 
 namespace {
 
@@ -315,6 +316,9 @@ void BuildGoalWindow(Parts& p) {
     UiBuild::Picture(*body, SpriteNames::kWindowDim, kFullScreen);
     auto* tap = body->AddComponent<engine::Button>();
     tap->size = kFullScreen;
+    // On a keyboard, Return or Space taps it.
+    body->AddComponent<ButtonKey>()->keyCode = engine::Key::Return;
+    body->AddComponent<ButtonKey>()->keyCode = engine::Key::Space;
     Framed(*UiBuild::Node("Panel", body, 0, -30), SpriteNames::kWindowPanel, {560, 480});
     Translated(*UiBuild::Node("Title", body, 0, 162), "stage.goal.title", {440, 70}, 50)->bold = true;
     engine::Text* score = GoalLine(body, "Score", SpriteNames::kHudStarOn, "stage.goal.score");
@@ -418,6 +422,13 @@ void BuildWorld(Parts& p) {
     EffectClip::Picture(*marker, SpriteNames::kRecommendMarker, EffectClip::kOrderCellMark + 1);
     auto* sparkle = GameObject::Create("Particles", marker)->AddComponent<engine::ParticleSystem>();
     sparkle->loop = true;
+    // A slow, soft twinkle drifting out of the marker while it waits for the player.
+    sparkle->sprite = SpriteNames::kSmallStarOn;
+    sparkle->count = 6;
+    sparkle->startSpeed = 0.45f;
+    sparkle->startLifetime = 1.2f;
+    sparkle->startSize = 0.16f;
+    sparkle->sortingOrder = EffectClip::kOrderCellMark + 2;
     p.recommend = marker->AddComponent<RecommendCell>();
     p.recommend->particle_ = sparkle;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "scenes/UiBuild.h"
@@ -71,4 +72,18 @@ engine::GameObject& EffectClip::UiVisual(engine::GameObject& root, std::string_v
     UiBuild::Picture(*visual, sprite, size, false);
     PlayOnWake(*visual, std::move(looks));
     return *visual;
+}
+
+engine::ParticleSystem* EffectClip::Burst(engine::GameObject& root, std::string_view sprite, int count, float speed,
+                                          float lifetime, float size, int order) {
+    auto* ps = engine::GameObject::Create("Particles", &root)->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = true;
+    ps->duration = lifetime;
+    ps->sprite = std::string(sprite);
+    ps->count = count;
+    ps->startSpeed = speed;
+    ps->startLifetime = lifetime;
+    ps->startSize = size;
+    ps->sortingOrder = order;
+    return ps;
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -45,6 +46,10 @@ public:
     // The child "Visual" under root: the picture, animated by `looks`.
     static engine::GameObject& Visual(engine::GameObject& root, std::string_view sprite, int order,
                                       engine::AnimationClip looks);
+    // The child "Particles" under root: one burst of `count` copies of `sprite` each time the effect
+    // wakes, living `lifetime` seconds. It goes with its effect, so it needs no end of its own.
+    static engine::ParticleSystem* Burst(engine::GameObject& root, std::string_view sprite, int count, float speed,
+                                         float lifetime, float size, int order);
     // The same on a canvas: an image of `size` canvas units that lets the pointer through.
     static engine::GameObject& UiVisual(engine::GameObject& root, std::string_view sprite, engine::Vector2 size,
                                         engine::AnimationClip looks);

@@ -16,6 +16,8 @@ const engine::Template& GemFindEffectTemplate::Get() {
         EffectClip::Pop(looks, 0.6f, 1.4f);
         EffectClip::FadeOut(looks, 0.5f);
         EffectClip::Visual(root, SpriteNames::kFxGemFind, EffectClip::kOrderCellEffect, std::move(looks));
+        // Small gems scatter from the find and fade before the effect ends.
+        EffectClip::Burst(root, SpriteNames::kGem, 8, 1.4f, kLength * 0.9f, 0.2f, EffectClip::kOrderCellEffect + 1);
     });
     return tpl;
 }

@@ -16,6 +16,9 @@ const engine::Template& MineBoomEffectTemplate::Get() {
         EffectClip::Grow(looks, 0.8f, 1.8f);
         EffectClip::FadeOut(looks, 0.6f);
         EffectClip::Visual(root, SpriteNames::kFxMineBoom, EffectClip::kOrderCellEffect, std::move(looks));
+        // Little flames thrown out of the blast, gone before the effect ends.
+        EffectClip::Burst(root, SpriteNames::kFxMineBoom, 12, 2.2f, kLength * 0.9f, 0.26f,
+                          EffectClip::kOrderCellEffect + 1);
     });
     return tpl;
 }

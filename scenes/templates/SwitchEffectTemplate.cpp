@@ -26,6 +26,13 @@ const engine::Template& SwitchEffectTemplate::Get() {
         engine::GameObject* sparks = engine::GameObject::Create("Sparks", &root);
         auto* ps = sparks->AddComponent<engine::ParticleSystem>();
         ps->duration = kSparkSeconds;
+        // A ring of little stars flung off the turning cell.
+        ps->sprite = SpriteNames::kSmallStarOn;
+        ps->count = 10;
+        ps->startSpeed = 1.8f;
+        ps->startLifetime = kSparkSeconds;
+        ps->startSize = 0.22f;
+        ps->sortingOrder = EffectClip::kOrderCellEffect + 1;
         fx->SetParticleList({ps});
     });
     return tpl;

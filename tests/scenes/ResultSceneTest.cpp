@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/fx/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
@@ -381,20 +382,25 @@ TEST_F(ResultSceneTest, TheResultIsAppliedOnceHoweverLongTheScreenStays) {
 
 TEST_F(ResultSceneTest, TheButtonsAndTheBackKeyLeaveThroughTheFade) {
     struct Case {
-        const char* button;  // null: the back key
+        const char* button;  // null: the key
+        engine::Key key;
         bool success;
         SceneState lands;
         int selectedAfter;
         bool brief;
     };
     const Case cases[] = {
-        {ResultSceneBuilder::kMapButtonName, true, SceneState::SS_StageMap, 1, false},
-        {ResultSceneBuilder::kReplayButtonName, false, SceneState::SS_GameStage, 1, false},
-        {ResultSceneBuilder::kNextButtonName, true, SceneState::SS_StageMap, 2, true},
-        {nullptr, true, SceneState::SS_StageMap, 1, false},
+        {ResultSceneBuilder::kMapButtonName, engine::Key::Count, true, SceneState::SS_StageMap, 1, false},
+        {ResultSceneBuilder::kReplayButtonName, engine::Key::Count, false, SceneState::SS_GameStage, 1, false},
+        {ResultSceneBuilder::kNextButtonName, engine::Key::Count, true, SceneState::SS_StageMap, 2, true},
+        {nullptr, engine::Key::Escape, true, SceneState::SS_StageMap, 1, false},  // the back key
+        // A keyboard's keys for the three buttons.
+        {nullptr, engine::Key::M, true, SceneState::SS_StageMap, 1, false},
+        {nullptr, engine::Key::R, false, SceneState::SS_GameStage, 1, false},
+        {nullptr, engine::Key::Return, true, SceneState::SS_StageMap, 2, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.button ? c.button : "back key");
+        SCOPED_TRACE(c.button ? c.button : "key " + std::to_string(static_cast<int>(c.key)));
         gm_->SetSelectedStage(1);
         gm_->SetDisplayStageBrief(false);
         ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, c.success));
@@ -405,8 +411,9 @@ TEST_F(ResultSceneTest, TheButtonsAndTheBackKeyLeaveThroughTheFade) {
         if (c.button) {
             Tap(Part(canvas, std::string("ResultWindow/") + c.button));
         } else {
-            engine::EventSystem::Current()->KeyDown(engine::Key::Escape);
-            engine::EventSystem::Current()->KeyUp(engine::Key::Escape);
+            engine::EventSystem::Current()->KeyDown(c.key);
+            runner_->StepFrame();
+            engine::EventSystem::Current()->KeyUp(c.key);
         }
         runner_->StepFrame();
         runner_->StepFrame();
@@ -427,16 +434,40 @@ TEST_F(ResultSceneTest, AFailedAttemptsNextButtonLeadsNowhere) {
     ASSERT_NE(canvas, nullptr);
     runner_->RunFor(0.5);
     Tap(Part(canvas, std::string("ResultWindow/") + ResultSceneBuilder::kNextButtonName));
+    engine::EventSystem::Current()->KeyDown(engine::Key::Return);
+    runner_->StepFrame();
+    engine::EventSystem::Current()->KeyUp(engine::Key::Return);
     runner_->RunFor(1);
     EXPECT_TRUE(InScene(SceneState::SS_Result));
     EXPECT_FALSE(Part(canvas, "FadeOut")->activeSelf());
     EXPECT_EQ(gm_->SelectedStage(), 1);
 }
 
+TEST_F(ResultSceneTest, TheNextButtonBouncesNowAndThenOnlyWhenItCanBePressed) {
+    for (bool success : {true, false}) {
+        SCOPED_TRACE(success ? "cleared" : "failed");
+        ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, success));
+        ASSERT_NE(canvas, nullptr);
+        GameObject* next = Part(canvas, std::string("ResultWindow/") + ResultSceneBuilder::kNextButtonName);
+        auto* animator = next->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        const bool bounced = runner_->RunUntil([animator] { return animator->IsPlaying(); }, 12);
+        EXPECT_EQ(bounced, success);
+        if (bounced) {
+            EXPECT_EQ(animator->CurrentState(), ResultSceneBuilder::kNextIdleState);
+            ASSERT_TRUE(runner_->RunUntil([animator] { return !animator->IsPlaying(); }, 1));
+            EXPECT_FLOAT_EQ(next->transform().localScale().x, 1) << "it comes back to rest";
+            EXPECT_TRUE(runner_->RunUntil([animator] { return animator->IsPlaying(); }, 10.2)) << "and bounces again";
+        }
+        BackToMap();
+    }
+}
+
 TEST_F(ResultSceneTest, StaticTextsCarryTheirKeysInTheChosenLanguage) {
     ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, true));
     ASSERT_NE(canvas, nullptr);
-    const std::vector<UiTranslator*> all = canvas->GetAllUiTranslator();
+    // Hidden windows included: every text the screen can show.
+    const std::vector<UiTranslator*> all = engine::FindObjectsOfType<UiTranslator>(true);
     std::vector<std::string> keys;
     for (const UiTranslator* t : all) {
         keys.push_back(t->KeyString());
@@ -448,6 +479,26 @@ TEST_F(ResultSceneTest, StaticTextsCarryTheirKeysInTheChosenLanguage) {
     for (const char* key : {"stage.result.map", "stage.result.retry", "stage.result.next", "result.detail.time",
                             "result.score"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+}
+
+TEST_F(ResultSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
+    ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, true));
+    ASSERT_NE(canvas, nullptr);
+    auto has = [canvas](const std::string& key) {
+        bool found = false;
+        for (const UiTranslator* t : canvas->GetAllUiTranslator()) {
+            EXPECT_TRUE(t->gameObject().activeInHierarchy()) << t->KeyString();
+            found = found || t->KeyString() == key;
+        }
+        return found;
+    };
+    EXPECT_TRUE(has("stage.result.map"));
+    EXPECT_FALSE(has("result.detail.time")) << "the detail panel is hidden";
+    runner_->RunFor(0.5);  // past the fade-in
+    Tap(Part(canvas, "ResultWindow/Score/InfoButton"));
+    runner_->StepFrame();
+    ASSERT_TRUE(Part(canvas, "DetailResultWindow")->activeSelf());
+    EXPECT_TRUE(has("result.detail.time"));
 }
 
 TEST_F(ResultSceneTest, WithoutARecordTheScreenLogsAndOnlyLetsThePlayerLeave) {

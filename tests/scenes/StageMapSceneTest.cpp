@@ -3,20 +3,28 @@
 // touches on stages, and the development buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/fx/Animator.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ResourceManager.h"
 #include "game/StageMapImageManager.h"
 #include "scenes/StageMapSceneBuilder.h"
+#include "scenes/templates/StageShortcutTemplate.h"
 #include "tables/UiTranslator.h"
+#include "util/RepeatAnimation.h"
 #include "stage/BriefWindow.h"
 #include "tests/scenes/StageMapFixture.h"
 
@@ -353,20 +361,108 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n2");
     EXPECT_EQ(Map()->GoldText()->text(), "12,445");
 
-    // A release build has no development buttons, and their handlers do nothing.
+    // A release build hides the development buttons, a touch there reaches none, and their handlers
+    // do nothing.
     engine::Application::SetDevelopmentBuild(false);
     ASSERT_NE(Revisit(), nullptr);
     for (const char* path : {StageMapSceneBuilder::kLevelUpButtonPath, StageMapSceneBuilder::kGoldUpButtonPath,
                              StageMapSceneBuilder::kInitDataButtonPath}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(Find(path), nullptr);
+        engine::GameObject* button = Find(path);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->activeInHierarchy());
+        Tap(ScreenOf(*button));
     }
+    EXPECT_EQ(Gm()->Player().Level(), 2);
+    EXPECT_EQ(Gm()->Player().Gold(), 12445);
     Map()->OnLevelUpButtonClick();
     Map()->OnGoldUpButtonClick();
     Map()->OnInitDataButtonClick();
     EXPECT_EQ(Gm()->Player().Level(), 2);
     EXPECT_EQ(Gm()->Player().Gold(), 12445);
     EXPECT_FALSE(engine::Application::QuitRequested());
+    engine::Application::SetDevelopmentBuild(std::nullopt);
+}
+
+TEST_F(StageMapSceneTest, ThePlayersStageFrameGlowsNowAndThenUnderItsArrow) {
+    StartGame(40);
+    SetLevel(2);
+    ASSERT_NE(Revisit(), nullptr);
+    const StageShortcut* current = ShortcutOf(2);
+    ASSERT_NE(current, nullptr);
+    engine::GameObject* box = current->Elements().curStageBox;
+    ASSERT_TRUE(box->activeSelf());
+    // The frame reaches past the base, where the arrow to the next stage sits: the arrow is drawn later.
+    const engine::GameObject& root = current->gameObject();
+    int boxAt = -1, arrowAt = -1;
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (root.GetChild(i) == box)
+            boxAt = i;
+        if (root.GetChild(i) == &current->Elements().arrow->gameObject())
+            arrowAt = i;
+    }
+    ASSERT_GE(boxAt, 0);
+    EXPECT_GT(arrowAt, boxAt);
+
+    auto* animator = box->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const auto* idle = box->GetComponent<RepeatAnimation>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_FALSE(animator->IsPlaying()) << "not before the first pause";
+    EXPECT_GE(idle->LastDelay(), 5);
+    EXPECT_LE(idle->LastDelay(), 10);
+    ASSERT_TRUE(Runner().RunUntil([animator] { return animator->IsPlaying(); }, 10.2));
+    EXPECT_EQ(animator->CurrentState(), StageShortcutTemplate::kIdleState);
+    // Once it has played, it pauses again and comes back.
+    ASSERT_TRUE(Runner().RunUntil([animator] { return !animator->IsPlaying(); }, 1));
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 1);
+    ASSERT_TRUE(Runner().RunUntil([animator] { return animator->IsPlaying(); }, 10.2));
+}
+
+TEST_F(StageMapSceneTest, TheQuitButtonIsTheDesktopsAndAsksBeforeQuitting) {
+    StartGame(40);
+    engine::GameObject* quitButton = Find(StageMapSceneBuilder::kQuitButtonPath);
+    ASSERT_NE(quitButton, nullptr);
+    ASSERT_TRUE(quitButton->activeInHierarchy());
+    engine::GameObject* quit = Find(StageMapSceneBuilder::kQuitWindowPath);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->activeSelf());
+    Tap(ScreenOf(*quitButton));
+    EXPECT_TRUE(quit->activeSelf());
+    EXPECT_FALSE(engine::Application::QuitRequested());
+
+    // A phone has its back key instead.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    ASSERT_NE(Revisit(), nullptr);
+    EXPECT_FALSE(Find(StageMapSceneBuilder::kQuitButtonPath)->activeInHierarchy());
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+}
+
+TEST_F(StageMapSceneTest, TheTopBarsButtonsStayApart) {
+    engine::Application::SetDevelopmentBuild(true);
+    StartGame(40);
+    std::vector<std::pair<const char*, engine::GameObject*>> row;
+    for (const char* path : {StageMapSceneBuilder::kQuitButtonPath, StageMapSceneBuilder::kGoldPath,
+                             StageMapSceneBuilder::kLevelUpButtonPath, StageMapSceneBuilder::kGoldUpButtonPath,
+                             StageMapSceneBuilder::kInitDataButtonPath, StageMapSceneBuilder::kMusicButtonPath,
+                             StageMapSceneBuilder::kSoundButtonPath})
+        row.emplace_back(path, Find(path));
+    // Left to right, each clear of the next, all inside the bar.
+    float right = -engine::Canvas::referenceWidth / 2;
+    for (const auto& [path, go] : row) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(go->activeInHierarchy());
+        float left = 1e9f, r = -1e9f;
+        for (const engine::UiElement* e : go->GetComponentsInChildren<engine::UiElement>()) {
+            const float x = e->canvasPosition().x;
+            left = std::min(left, x - e->size.x / 2);
+            r = std::max(r, x + e->size.x / 2);
+        }
+        EXPECT_GE(left, right);
+        right = r;
+    }
+    EXPECT_LE(right, engine::Canvas::referenceWidth / 2);
     engine::Application::SetDevelopmentBuild(std::nullopt);
 }
 
@@ -401,7 +497,8 @@ TEST_F(StageMapSceneTest, TheBackKeyAsksBeforeQuittingAndAgainPlaysOn) {
 
 TEST_F(StageMapSceneTest, EveryStaticTextOfTheMapHasItsTranslation) {
     StartGame();
-    const std::vector<UiTranslator*> translators = Map()->GetAllUiTranslator();
+    // Hidden windows included: every text the map can show.
+    const std::vector<UiTranslator*> translators = engine::FindObjectsOfType<UiTranslator>(true);
     std::set<std::string> keys;
     for (const UiTranslator* t : translators)
         keys.insert(t->KeyString());
@@ -416,6 +513,27 @@ TEST_F(StageMapSceneTest, EveryStaticTextOfTheMapHasItsTranslation) {
             EXPECT_NE(text, key);
         }
     }
+}
+
+TEST_F(StageMapSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
+    StartGame(40);
+    SetLevel(3);
+    ASSERT_NE(Revisit(), nullptr);
+    auto keys = [this] {
+        std::set<std::string> shown;
+        for (const UiTranslator* t : Map()->GetAllUiTranslator()) {
+            EXPECT_TRUE(t->gameObject().activeInHierarchy()) << t->KeyString();
+            shown.insert(t->KeyString());
+        }
+        return shown;
+    };
+    EXPECT_EQ(keys().count("map.brief.start"), 0u) << "the brief is hidden";
+    EXPECT_EQ(keys().count("map.tip.title"), 0u);
+    Tap(ScreenOf(ShortcutOf(2)->gameObject()));
+    ASSERT_TRUE(Map()->Brief()->IsActive());
+    EXPECT_EQ(keys().count("map.brief.start"), 1u);
+    Tap(ScreenOf(*Find(StageMapSceneBuilder::kBriefCloseButtonPath)));
+    EXPECT_EQ(keys().count("map.brief.start"), 0u);
 }
 
 TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
