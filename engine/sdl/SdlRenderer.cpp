@@ -120,7 +120,10 @@ SdlRenderer::Rect SdlRenderer::viewport() const {
 
 bool SdlRenderer::vsynced() const {
     SDL_RendererInfo info{};
-    return presents_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (!presents_ || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return false;
+    // The software renderer on a window says vsync, but its present does not wait for the display.
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 void SdlRenderer::PaceToDisplay() {

@@ -1,10 +1,14 @@
-// The pacing of a window's frames without vsync, on a clock the test moves itself.
+// The pacing of a window's frames without vsync, on a clock the test moves itself, and when a
+// renderer takes it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "RenderFixture.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
 
 using engine::sdl::FramePacer;
 
@@ -100,4 +104,23 @@ TEST(FramePacer, AnUnknownOrNonsenseRateCountsAsSixtyHertz) {
     }
     FakeTime t;
     EXPECT_EQ(t.Pacer(0).period(), 1'000'000u / 60);
+}
+
+TEST_F(RenderTest, ASoftwareWindowIsPacedToTheDisplayAndAnOffscreenPictureNever) {
+    Target(90, 160);
+    renderer_->PaceToDisplay();
+    EXPECT_FALSE(renderer_->paced()) << "off-screen frames are not shown";
+
+    engine::sdl::SdlSystem sdl;
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    std::string err;
+    auto window = engine::sdl::SdlWindow::Open("pacing test", 270, 480, err);
+    ASSERT_NE(window, nullptr) << err;
+    renderer_ = engine::sdl::SdlRenderer::ForWindow(*window, pack_, true, err);
+    ASSERT_NE(renderer_, nullptr) << err;
+    EXPECT_FALSE(renderer_->vsynced()) << "a software present does not wait for the display";
+    EXPECT_FALSE(renderer_->paced()) << "only when asked";
+    renderer_->PaceToDisplay();
+    EXPECT_TRUE(renderer_->paced());
+    renderer_.reset();
 }
