@@ -17,6 +17,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WeakRef.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
@@ -65,7 +66,7 @@ protected:
         runner_ = std::make_unique<engine::HeadlessRunner>();
         SceneRegistry::RegisterAll();
         engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
-        ASSERT_NE(WaitForMap(nullptr), nullptr);
+        ASSERT_NE(WaitForMap({}), nullptr);
     }
 
     void TearDown() override {
@@ -83,12 +84,13 @@ protected:
     }
 
     // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
-    StageMapCanvas* WaitForMap(StageMapCanvas* old) {
+    // `old` is watched, not compared by address: a new map may be built where the old one was.
+    StageMapCanvas* WaitForMap(const engine::WeakRef<StageMapCanvas>& old) {
         StageMapCanvas* map = nullptr;
         const bool up = runner_->RunUntil(
             [&] {
                 map = engine::FindObjectOfType<StageMapCanvas>();
-                return map && map != old && !map->ShortcutManager()->Shortcuts().empty();
+                return map && map != old.Get() && !map->ShortcutManager()->Shortcuts().empty();
             },
             10);
         if (!up)
@@ -103,7 +105,7 @@ protected:
 
     // The map built again, as after a result (the level and records as they now are).
     StageMapCanvas* Revisit() {
-        StageMapCanvas* old = Map();
+        const engine::WeakRef<StageMapCanvas> old = Map();
         Gm()->ChangeScene(SceneState::SS_StageMap, SceneState::SS_StageMap);
         return WaitForMap(old);
     }
