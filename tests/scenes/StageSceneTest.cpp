@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "board/CellSpriteManager.h"
+#include "game/GameManager.h"
 #include "game/ResourceManager.h"
 #include "stage/EffectManager.h"
 #include "scenes/StageSceneBuilder.h"
@@ -68,6 +70,27 @@ TEST_F(StageSceneTest, TheGoalWindowTapStartsTheStageUpToTheFirstWaitForInput) {
     EXPECT_FALSE(canvas.Goal()->IsActive());
     EXPECT_FALSE(canvas.SaleWindow()->IsActive());
     EXPECT_FALSE(canvas.Pause()->IsActive());
+}
+
+TEST_F(StageSceneTest, OnAKeyboardReturnOrSpaceTapsTheGoalWindow) {
+    StartGame(false);
+    for (engine::Key key : {engine::Key::Return, engine::Key::Space}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        MainBoard* board = EnterStage(1);
+        ASSERT_NE(board, nullptr);
+        GameStageCanvas& canvas = *board->uiCanvas();
+        // Another key leaves the window up.
+        engine::EventSystem::Current()->KeyUp(engine::Key::A);
+        Runner().RunFor(0.5);
+        EXPECT_TRUE(canvas.Goal()->IsActive());
+        engine::EventSystem::Current()->KeyDown(key);
+        Runner().StepFrame();
+        engine::EventSystem::Current()->KeyUp(key);
+        ASSERT_TRUE(Runner().RunUntil([&] { return board->State() == StageState::InputWait; }, 5));
+        EXPECT_FALSE(canvas.Goal()->IsActive());
+        GameManager::Instance()->ChangeScene(SceneState::SS_GameStage, SceneState::SS_StageMap);
+        Runner().RunFor(2);
+    }
 }
 
 TEST_F(StageSceneTest, ThePointerReachesEveryCellOfATenByTenBoardAndEveryHudButton) {
