@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -59,7 +60,13 @@ std::string Stretched(const std::string& doc, int w, int h) {
 
 }  // namespace
 
-SpriteCache::~SpriteCache() { Trim(UINT64_MAX); }
+SpriteCache::~SpriteCache() {
+    for (auto& [key, job] : jobs_)
+        if (SDL_Surface* surface = job.get().surface)
+            SDL_FreeSurface(surface);
+    jobs_.clear();
+    Trim(UINT64_MAX);
+}
 
 const std::string* SpriteCache::Document(const std::string& name) {
     if (auto it = documents_.find(name); it != documents_.end())
@@ -85,38 +92,29 @@ const std::string* SpriteCache::Document(const std::string& name) {
     return &documents_.emplace(name, text.str()).first->second;
 }
 
-SDL_Surface* SpriteCache::Pixels(const std::string& name, int w, int h) {
-    const std::string* doc = Document(name);
-    if (!doc)
-        return nullptr;
-    const std::string sized = Stretched(*doc, w, h);
+SpriteCache::Drawn SpriteCache::DrawSvg(const std::string& sized, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw)
         SDL_RWclose(rw);
-    if (!surface) {
-        if (missing_.insert(name).second)
-            Debug::LogError("Sprites: cannot draw '" + name + "': " + IMG_GetError());
-        documents_.erase(name);
-        return nullptr;
-    }
+    if (!surface)
+        return {nullptr, IMG_GetError()};
     // In the target's channel order: the software renderer blends same-order pixels on a fast path.
     SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    return ordered;
+    return {ordered, ordered ? std::string() : std::string(SDL_GetError())};
 }
 
-SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
-    const Key key{name, w, h};
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture ? &it->second : nullptr;
-    }
-    Raster& raster = rasters_[key];
+SpriteCache::Raster* SpriteCache::Store(const std::string& name, int w, int h, Drawn drawn, std::uint64_t frame) {
+    Raster& raster = rasters_[Key{name, w, h}];
     raster.lastUsed = frame;
-    SDL_Surface* surface = Pixels(name, w, h);
-    if (!surface)
+    if (!drawn.surface) {
+        if (missing_.insert(name).second)
+            Debug::LogError("Sprites: cannot draw '" + name + "': " + drawn.error);
+        documents_.erase(name);
         return nullptr;
+    }
+    SDL_Surface* surface = drawn.surface;
     raster.opaque = Opaque(surface);
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
@@ -128,6 +126,41 @@ SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int 
     SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
     return &raster;
+}
+
+SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int h, std::uint64_t frame) {
+    const Key key{name, w, h};
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    if (auto job = jobs_.find(key); job != jobs_.end()) {
+        Drawn drawn = job->second.get();
+        jobs_.erase(job);
+        return Store(name, w, h, std::move(drawn), frame);
+    }
+    const std::string* doc = Document(name);
+    if (!doc) {
+        rasters_[key].lastUsed = frame;
+        return nullptr;
+    }
+    return Store(name, w, h, DrawSvg(Stretched(*doc, w, h), w, h), frame);
+}
+
+bool SpriteCache::StartDrawing(const std::string& name, int w, int h) {
+    const Key key{name, w, h};
+    if (jobs_.contains(key))
+        return true;
+    const std::string* doc = Document(name);
+    if (!doc)
+        return false;
+    jobs_.emplace(key, std::async(std::launch::async, [sized = Stretched(*doc, w, h), w, h] { return DrawSvg(sized, w, h); }));
+    return true;
+}
+
+void SpriteCache::FinishPending() {
+    for (auto& [key, job] : jobs_)
+        job.wait();
 }
 
 SpriteCache::Raster* SpriteCache::Make(const std::string& name, int w, int h, std::uint64_t frame) {
@@ -198,11 +231,21 @@ SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float h
         }
     }
     ask.last = frame;
-    if (!moving || frame - ask.first >= kSettleFrames) {
-        asks_.erase(key);
-        return Make(sprite.name, w, h, frame);
+    Raster* near = Near(sprite.name, w, h);
+    // A large picture come to rest is drawn on a worker thread while a raster near it stands in.
+    if (auto job = jobs_.find(key); job != jobs_.end()) {
+        if (!near || job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            asks_.erase(key);
+            return Make(sprite.name, w, h, frame);
+        }
+    } else if (!moving || frame - ask.first >= kSettleFrames) {
+        const bool large = static_cast<long>(w) * h >= kLargeArea;
+        if (!moving || !near || !large || !StartDrawing(sprite.name, w, h)) {
+            asks_.erase(key);
+            return Make(sprite.name, w, h, frame);
+        }
     }
-    if (Raster* near = Near(sprite.name, w, h)) {
+    if (near) {
         near->lastUsed = frame;
         return near;
     }
@@ -279,6 +322,16 @@ void SpriteCache::Trim(std::uint64_t keepSince) {
         it = next;
     }
     std::erase_if(asks_, [&](const auto& a) { return keepSince == UINT64_MAX || a.second.last < keepSince; });
+    // Drawings done for sizes no longer asked.
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (!asks_.contains(it->first) && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (SDL_Surface* surface = it->second.get().surface)
+                SDL_FreeSurface(surface);
+            it = jobs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::erase_if(motion_, [&](const auto& m) { return keepSince == UINT64_MAX || m.second.last < keepSince; });
 }
 

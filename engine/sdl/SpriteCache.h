@@ -6,14 +6,16 @@
 // frame; while a picture name is asked new sizes frame after frame, a size it has no raster for is
 // drawn from one of its rasters of a similar size (larger ones first), scaled while copied, or
 // else rasterised somewhat larger, at a size of a coarse grid. A size held for kSettleFrames frames
-// running gets its own raster: at rest every picture is drawn at its exact size. The byte budget
-// bounds the rest.
+// running gets its own raster: at rest every picture is drawn at its exact size (a large one
+// drawn on a worker thread meanwhile, so that the frame it comes to rest in does not wait for it).
+// The byte budget bounds the rest.
 //
 // On a software renderer a tint held from one frame to the next is baked into a copy of the
 // raster: SDL's software copy with a colour tint runs a slow per-pixel path.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -51,6 +53,9 @@ public:
     static constexpr double kNearFactor = 1.5;
     static constexpr double kGridStep = 1.25;
     static constexpr double kHeadroom = 1.2;  // a raster made in motion: at the grid above this
+    // A picture of at least this many pixels that comes to rest after moving is drawn on a worker
+    // thread while the raster that stood in for it goes on standing in.
+    static constexpr long kLargeArea = 256 * 256;
 
     // `bakeTints`: bake held tints into copies (for software renderers).
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, bool bakeTints = false)
@@ -72,6 +77,9 @@ public:
     void Trim(std::uint64_t keepSince);
     // Frees the longest unused rasters (not those of this frame) until they take at most budget bytes.
     void KeepWithin(std::size_t budget, std::uint64_t frame);
+    // Waits for the pictures being drawn on workers (they are taken on their next Get).
+    void FinishPending();
+    std::size_t pending() const { return jobs_.size(); }
     std::size_t size() const { return rasters_.size(); }
     std::size_t bytes() const { return bytes_; }
 
@@ -91,8 +99,16 @@ private:
     };
 
     const std::string* Document(const std::string& name);
-    // The picture drawn at w x h, ARGB8888; null (logged once) when it cannot be.
-    SDL_Surface* Pixels(const std::string& name, int w, int h);
+    // A document drawn at w x h, ARGB8888 (or null and why); safe on any thread.
+    struct Drawn {
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    static Drawn DrawSvg(const std::string& sized, int w, int h);
+    // The drawn picture kept as the raster of name at w x h; null (logged once) when not drawn.
+    Raster* Store(const std::string& name, int w, int h, Drawn drawn, std::uint64_t frame);
+    // Starts drawing name at w x h on a worker; false when it has no document.
+    bool StartDrawing(const std::string& name, int w, int h);
     Raster* Rasterise(const std::string& name, int w, int h, std::uint64_t frame);
     // Rasterise, or the error picture at that size.
     Raster* Make(const std::string& name, int w, int h, std::uint64_t frame);
@@ -111,6 +127,7 @@ private:
     bool bakeTints_ = false;
     std::map<Key, Raster> rasters_;
     std::map<Key, Ask> asks_;
+    std::map<Key, std::future<Drawn>> jobs_;
     std::map<std::string, Motion, std::less<>> motion_;
     std::size_t bytes_ = 0;  // pixels of the rasters held (and of their tinted copies), 4 bytes each
 };

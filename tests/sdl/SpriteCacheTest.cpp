@@ -128,3 +128,47 @@ TEST_F(RenderTest, ABakedTintLooksTheSameAsOneAppliedWhileCopying) {
     EXPECT_TRUE(Near(At(260, 640), opaque, 1)) << At(260, 640);
     EXPECT_TRUE(Near(At(460, 640), blended, 1)) << At(460, 640);
 }
+
+TEST_F(SpriteCacheTest, ALargePictureComingToRestIsDrawnOnAWorkerWhileItsStandInServes) {
+    SpriteCache cache(r_, pack_.sprites());
+    ASSERT_NE(cache.Get(Red(), 400, 400, 1), nullptr);
+    std::uint64_t frame = 2;
+    const SpriteCache::Raster* r = nullptr;
+    for (; frame < 2 + kSettle; ++frame) {
+        r = cache.Get(Red(), 390, 390, frame);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->width, 400) << "standing in while in motion";
+    }
+    r = cache.Get(Red(), 390, 390, frame++);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->width, 400) << "the frame it comes to rest in does not wait";
+    EXPECT_EQ(cache.pending(), 1u);
+    cache.FinishPending();
+    r = cache.Get(Red(), 390, 390, frame++);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->width, 390);
+    EXPECT_EQ(r->height, 390);
+    EXPECT_EQ(cache.pending(), 0u);
+    EXPECT_EQ(cache.bytes(), (400u * 400 + 390u * 390) * 4);
+}
+
+TEST_F(SpriteCacheTest, APictureDrawnOnAWorkerAndNoLongerAskedIsFreed) {
+    {
+        SpriteCache cache(r_, pack_.sprites());
+        ASSERT_NE(cache.Get(Red(), 400, 400, 1), nullptr);
+        for (std::uint64_t frame = 2; frame <= 2 + kSettle; ++frame)
+            cache.Get(Red(), 390, 390, frame);
+        ASSERT_EQ(cache.pending(), 1u);
+        cache.FinishPending();
+        cache.Trim(100);
+        EXPECT_EQ(cache.pending(), 0u);
+        EXPECT_EQ(cache.size(), 0u);
+        EXPECT_EQ(cache.bytes(), 0u);
+    }
+    // And one still being drawn when the cache goes is waited for (the sanitizer run checks the leak).
+    SpriteCache cache(r_, pack_.sprites());
+    cache.Get(Red(), 400, 400, 1);
+    for (std::uint64_t frame = 2; frame <= 2 + kSettle; ++frame)
+        cache.Get(Red(), 390, 390, frame);
+    EXPECT_EQ(cache.pending(), 1u);
+}
