@@ -83,7 +83,10 @@ constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, 2080};
 constexpr float kFillTo = kFullScreen.y / 2;
 constexpr engine::Color kBarEdge{5 / 255.0f, 14 / 255.0f, 26 / 255.0f, 1};  // the bars' outer colour
 constexpr float kBackgroundZ = 5;
-constexpr float kBackgroundScale = 1.35f;
+// The picture's light rays end a fifth above its bottom: scaled and lowered so that edge stays under
+// the bottom bar even on a 9:21 screen, while the picture still covers the taller world there.
+constexpr float kBackgroundScale = 1.6f;
+constexpr float kBackgroundY = -0.5f;
 constexpr int kOrderBackground = -100;
 constexpr float kPopupZ = -1;  // recommendation marker in front of the cells, behind cell effects
 constexpr engine::Color kSoftText{1, 1, 1, 0.8f};
@@ -411,7 +414,7 @@ void BuildWorld(Parts& p) {
     // The deep sea behind the board, a little darker so that the cells stand out; large enough for
     // the taller world a taller screen shows.
     GameObject* back = GameObject::Create("Background");
-    back->transform().SetLocalPosition({0, 0, kBackgroundZ});
+    back->transform().SetLocalPosition({0, kBackgroundY, kBackgroundZ});
     back->transform().SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
     EffectClip::Picture(*back, SpriteNames::kMapBackground, kOrderBackground)->SetColor({0.75f, 0.75f, 0.8f, 1});
 
