@@ -20,6 +20,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
+#include "scenes/StageMapSceneBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/BigStarEffectTemplate.h"
 #include "scenes/templates/EffectClip.h"
@@ -222,7 +223,11 @@ void ResultSceneBuilder::Build() {
     click->clip = &SoundClips::ButtonClick();
     p.canvas->SetButtonClickSound(click);
 
-    // Drawing order is creation order: the window, the detail panel over it, the fades on top.
+    // Drawing order is creation order: the sea behind, the window, the detail panel over it, the
+    // fades on top. The sea fills a taller screen's whole canvas, as on the map.
+    engine::Image* sea = UiBuild::Picture(*UiBuild::Node("Background", p.canvasObj), SpriteNames::kMapBackground,
+                                          {engine::Canvas::referenceWidth, StageMapSceneBuilder::CanvasHeight()});
+    sea->SetColor({0.6f, 0.6f, 0.65f, 1});
     BuildWindow(p);
     BuildDetail(p);
     p.window->SetClearInfoWindow(p.detailObj);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/fx/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -499,6 +500,19 @@ TEST_F(ResultSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
     runner_->StepFrame();
     ASSERT_TRUE(Part(canvas, "DetailResultWindow")->activeSelf());
     EXPECT_TRUE(has("result.detail.time"));
+}
+
+TEST_F(ResultSceneTest, TheSeaBehindTheWindowFillsATallScreen) {
+    engine::Screen::SetSize(1080, 2400);
+    ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, true));
+    engine::Screen::SetSize(720, 1280);
+    ASSERT_NE(canvas, nullptr);
+    const auto* sea = Part(canvas, "Background")->GetComponent<engine::Image>();
+    ASSERT_NE(sea, nullptr);
+    // 1080 x 2400 shows a canvas 720 wide and 1600 high.
+    EXPECT_GE(sea->size.y, 1600);
+    EXPECT_GE(sea->size.x, 720);
+    EXPECT_FLOAT_EQ(sea->canvasPosition().y, 0);
 }
 
 TEST_F(ResultSceneTest, WithoutARecordTheScreenLogsAndOnlyLetsThePlayerLeave) {
