@@ -2,6 +2,13 @@
 
 #include "engine/fx/Animator.h"
 
+std::uint64_t RepeatAnimation::IdleSeed() {
+    // Each animation its own stream: a fixed start stepped by an odd constant.
+    static std::uint64_t next = 0x5DEECE66DULL;
+    next += 0x9E3779B97F4A7C15ULL;
+    return next;
+}
+
 void RepeatAnimation::Awake() {
     OnMessage("OnAnimationEnd", [this](const engine::MessageArg&) { OnAnimationEnd(); });
 }

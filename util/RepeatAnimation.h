@@ -1,6 +1,7 @@
 // An idle animation played again and again, with a random pause of delayTimeMin … delayTimeMax
 // seconds before each play. The clip reports its end with the event "OnAnimationEnd".
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,7 +27,10 @@ protected:
 private:
     engine::Routine WaitAndPlay(double delay);
 
-    engine::Random random_;
+    // The pauses are only looks: their generator stays out of the seed source's sequence, so that a
+    // replayed attempt (a master seed) deals the same boards whichever idle animations are on screen.
+    static std::uint64_t IdleSeed();
+    engine::Random random_{IdleSeed()};
     engine::RoutineHandle waiting_;
     double lastDelay_ = 0;
 };
