@@ -47,7 +47,6 @@ constexpr float kRowButtons = -390;
 constexpr float kButtonLabelDrop = 100;  // a button's word under its picture
 constexpr float kStarGap = 170;
 constexpr float kButtonGap = 210;
-constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight};
 constexpr engine::Vector2 kButtonSize{150, 150};
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
@@ -137,9 +136,11 @@ engine::Text* DetailRow(GameObject* panel, std::string name, float y, std::strin
 // The detail panel over the window; a tap anywhere closes it.
 void BuildDetail(Parts& p) {
     GameObject* window = UiBuild::Node("DetailResultWindow", p.canvasObj);
-    UiBuild::Picture(*window, SpriteNames::kWindowDim, kFullScreen, true);
+    // The dim and its tap reach a taller screen's edges too.
+    const engine::Vector2 screen{engine::Canvas::referenceWidth, StageMapSceneBuilder::CanvasHeight()};
+    UiBuild::Picture(*window, SpriteNames::kWindowDim, screen, true);
     auto* close = window->AddComponent<engine::Button>();
-    close->size = kFullScreen;
+    close->size = screen;
     SceneAudio::AddButtonSound(*close);
     GameObject* body = UiBuild::Node("Body", window);
     UiBuild::Picture(*body, SpriteNames::kWindowPanel, {560, 600});

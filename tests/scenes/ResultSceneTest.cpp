@@ -502,7 +502,7 @@ TEST_F(ResultSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
     EXPECT_TRUE(has("result.detail.time"));
 }
 
-TEST_F(ResultSceneTest, TheSeaBehindTheWindowFillsATallScreen) {
+TEST_F(ResultSceneTest, TheSeaBehindTheWindowAndTheDetailDimFillATallScreen) {
     engine::Screen::SetSize(1080, 2400);
     ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, true));
     engine::Screen::SetSize(720, 1280);
@@ -513,6 +513,10 @@ TEST_F(ResultSceneTest, TheSeaBehindTheWindowFillsATallScreen) {
     EXPECT_GE(sea->size.y, 1600);
     EXPECT_GE(sea->size.x, 720);
     EXPECT_FLOAT_EQ(sea->canvasPosition().y, 0);
+    // So does the detail panel's dim, which closes it on a tap anywhere.
+    GameObject* detail = Part(canvas, "DetailResultWindow");
+    EXPECT_GE(detail->GetComponent<engine::Image>()->size.y, 1600);
+    EXPECT_GE(detail->GetComponent<engine::Button>()->size.y, 1600);
 }
 
 TEST_F(ResultSceneTest, WithoutARecordTheScreenLogsAndOnlyLetsThePlayerLeave) {
