@@ -54,6 +54,16 @@ protected:
         ASSERT_TRUE(Runner().RunUntil([&] { return Window().IsActive(); }, 10)) << "no sale window";
     }
     void SetGold(int gold) { Manager().Player().AddGold(gold - Manager().Player().Gold()); }
+    // Buys the first offer, uses all but one of its clicks and plays the last: the second offer opens.
+    void BuyOnceAndRunOutAgain() {
+        Start();
+        RunOutOfClicks();
+        SetGold(1000);
+        Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+        ASSERT_TRUE(RunUntilState(StageState::InputWait));
+        Info().AddClickCount(Info().RemainClickCount() - 1);
+        RunOutOfClicks();
+    }
     int Units(ItemID id) const {
         for (const ItemData& d : Manager().PlayerItemList())
             if (d.itemId_ == id)
@@ -95,14 +105,7 @@ TEST_F(SaleWindowTest, ABoughtOfferAddsItsGoodsAndClicksAndPlayGoesOn) {
 }
 
 TEST_F(SaleWindowTest, AfterOnePurchaseTheOfferSumsTwoPurchasesAndMergesLikeGoods) {
-    Start();
-    RunOutOfClicks();
-    SetGold(1000);
-    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
-    ASSERT_TRUE(RunUntilState(StageState::InputWait));
-    // All but one of the bought clicks used up; the last one goes on the board.
-    Info().AddClickCount(Info().RemainClickCount() - 1);
-    RunOutOfClicks();
+    ASSERT_NO_FATAL_FAILURE(BuyOnceAndRunOutAgain());
     EXPECT_EQ(Window().PriceSum(), 350);
     EXPECT_EQ(Price(), "350");
     EXPECT_EQ(Window().ClickCount()->count_, 10);
@@ -122,13 +125,7 @@ TEST_F(SaleWindowTest, AfterOnePurchaseTheOfferSumsTwoPurchasesAndMergesLikeGood
 }
 
 TEST_F(SaleWindowTest, EachIconCarriesItsGoodsWithTheirCountAndPicture) {
-    Start();
-    RunOutOfClicks();
-    SetGold(1000);
-    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
-    ASSERT_TRUE(RunUntilState(StageState::InputWait));
-    Info().AddClickCount(Info().RemainClickCount() - 1);
-    RunOutOfClicks();
+    ASSERT_NO_FATAL_FAILURE(BuyOnceAndRunOutAgain());
     const ResourceManager* rm = ResourceManager::Instance();
     ASSERT_NE(rm, nullptr);
     auto* clicks = UiObject("SaleWindow/Panel/SaleClickCount")->GetComponent<RewardIcon>();
