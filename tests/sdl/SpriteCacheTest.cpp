@@ -28,6 +28,12 @@ protected:
         SDL_FreeSurface(surface_);
     }
     const engine::Sprite& Red() const { return *engine::SpriteLibrary::Get("t_red"); }
+    // The cache gave a raster, of this pixel size.
+    static void ExpectSize(const SpriteCache::Raster* raster, int width, int height) {
+        ASSERT_NE(raster, nullptr);
+        EXPECT_EQ(raster->width, width);
+        EXPECT_EQ(raster->height, height);
+    }
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* r_ = nullptr;
@@ -39,14 +45,9 @@ constexpr std::uint64_t kSettle = SpriteCache::kSettleFrames;
 
 TEST_F(SpriteCacheTest, APictureAtRestOrNewlyShownIsRasterisedAtItsExactSize) {
     SpriteCache cache(r_, pack_.sprites());
-    const SpriteCache::Raster* a = cache.Get(Red(), 100, 100, 1);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->width, 100);
+    ExpectSize(cache.Get(Red(), 100, 100, 1), 100, 100);
     // Another size much later: the picture is not in motion.
-    const SpriteCache::Raster* b = cache.Get(Red(), 101.4f, 99.6f, 1 + kSettle + 1);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->width, 101);
-    EXPECT_EQ(b->height, 100);
+    ExpectSize(cache.Get(Red(), 101.4f, 99.6f, 1 + kSettle + 1), 101, 100);
     EXPECT_EQ(cache.size(), 2u);
 }
 
@@ -62,9 +63,7 @@ TEST_F(SpriteCacheTest, ScaleOneAndOnePercentMoreShareOneRasterWhileMovingAndThe
     const SpriteCache::Raster* held = moving;
     for (; frame <= 2 + kSettle; ++frame)
         held = cache.Get(Red(), 101, 101, frame);
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->width, 101);
-    EXPECT_EQ(held->height, 101);
+    ExpectSize(held, 101, 101);
     EXPECT_EQ(cache.size(), 2u);
 }
 
