@@ -1,7 +1,6 @@
 // The result screen as the stage opens it: what an attempt changes (quests, analytics, level,
 // rewards, record), once, what the screen shows, and where its buttons lead through the fade.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +34,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/SpriteNames.h"
 #include "tables/UiTranslator.h"
+#include "tests/scenes/SceneFixture.h"
 #include "util/UtilityFunctions.h"
 
 namespace {
@@ -72,41 +72,17 @@ StageResultInfo Attempt(int stage, int stars, int score, bool success) {
 class ResultSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-result-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        temp_ = pattern;
-        std::filesystem::copy(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data", temp_,
-                              std::filesystem::copy_options::recursive);
-        std::ofstream(temp_ / "tables/LevelTbl.csv", std::ios::binary | std::ios::trunc) << kLevels;
-        std::ofstream(temp_ / "tables/RewardTbl.csv", std::ios::binary | std::ios::app) << kExtraReward;
-        engine::Resources::SetDataFolder(temp_);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::SeedSource::SetMasterSeed(5);
-        runner_ = std::make_unique<engine::HeadlessRunner>();
-        SceneRegistry::RegisterAll();
-        engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
-        ASSERT_TRUE(runner_->RunUntil([] { return InScene(SceneState::SS_StageMap); }, 10));
+        ASSERT_NO_FATAL_FAILURE(game_.Start("deepfold-result", [](const std::filesystem::path& tables) {
+            std::ofstream(tables / "LevelTbl.csv", std::ios::binary | std::ios::trunc) << kLevels;
+            std::ofstream(tables / "RewardTbl.csv", std::ios::binary | std::ios::app) << kExtraReward;
+        }));
         gm_ = GameManager::Instance();
         ASSERT_EQ(gm_->LastStageNumber(), 3);
     }
 
-    void TearDown() override {
-        if (runner_) {
-            runner_->engine().Shutdown();
-            runner_.reset();
-        }
-        engine::SeedSource::SetMasterSeed(std::nullopt);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Resources::SetDataFolder(previousData_);
-        std::error_code ec;
-        std::filesystem::remove_all(temp_, ec);
-    }
+    void TearDown() override { game_.Stop(); }
 
-    static bool InScene(SceneState s) {
-        return engine::SceneManager::ActiveScene().buildIndex == static_cast<int>(s) && GameManager::Instance() &&
-               GameManager::Instance()->CurrentScene() == s;
-    }
+    static bool InScene(SceneState s) { return HeadlessGame::InScene(s); }
 
     // Into the result as the stage ends: the record in CurPlayerRec, then the scene; the first frame
     // after the result's start.
@@ -114,7 +90,7 @@ protected:
         gm_->SetCurPlayerRec(rec);
         gm_->ChangeScene(gm_->CurrentScene(), SceneState::SS_Result);
         ResultCanvas* canvas = nullptr;
-        const bool started = runner_->RunUntil(
+        const bool started = game_.Runner().RunUntil(
             [&] {
                 canvas = engine::FindObjectOfType<ResultCanvas>();
                 return canvas && canvas->Applied();
@@ -126,7 +102,7 @@ protected:
 
     void BackToMap() {
         gm_->ChangeScene(SceneState::SS_Result, SceneState::SS_StageMap);
-        ASSERT_TRUE(runner_->RunUntil([] { return InScene(SceneState::SS_StageMap); }, 5));
+        ASSERT_TRUE(game_.Runner().RunUntil([] { return InScene(SceneState::SS_StageMap); }, 5));
     }
 
     static GameObject* Part(ResultCanvas* canvas, std::string_view path) {
@@ -165,10 +141,7 @@ protected:
         return out;
     }
 
-    engine::DebugLogCapture quiet_;
-    std::unique_ptr<engine::HeadlessRunner> runner_;
-    std::filesystem::path previousData_;
-    std::filesystem::path temp_;
+    HeadlessGame game_;
     GameManager* gm_ = nullptr;
 };
 
@@ -213,7 +186,7 @@ TEST_F(ResultSceneTest, AnAttemptChangesLevelRewardsAndRecordAsItsOutcomeSays) {
         ASSERT_NE(canvas, nullptr);
         // A failure shows its score at once; a success is still counting.
         EXPECT_EQ(TextOf(canvas, "ResultWindow/Score") == std::to_string(c.rec.score_), !c.rec.success_);
-        runner_->RunFor(4);
+        game_.Runner().RunFor(4);
 
         EXPECT_EQ(TextOf(canvas, "ResultWindow/StageText"), "STAGE " + std::to_string(c.rec.stage_));
         const auto* banner = Part(canvas, "ResultWindow/Banner")->GetComponent<engine::Image>();
@@ -264,9 +237,9 @@ TEST_F(ResultSceneTest, EachNewStarPaysItsRewardOnceAndTheIconsComeOneAfterAnoth
         EXPECT_EQ(gm_->Player().Gold() - gold, s.goldPaid);
         EXPECT_EQ(MineScopes() - scopes, s.scopesPaid);
         EXPECT_EQ(window->RewardIcons().size(), s.icons.empty() ? 0u : 1u);
-        runner_->RunFor(0.2);
+        game_.Runner().RunFor(0.2);
         EXPECT_EQ(window->RewardIcons().size(), s.icons.empty() ? 0u : 1u);
-        runner_->RunFor(1.5);
+        game_.Runner().RunFor(1.5);
         ASSERT_EQ(window->RewardIcons().size(), s.icons.size());
         for (std::size_t i = 0; i < s.icons.size(); ++i) {
             const RewardIcon* icon = window->RewardIcons()[i];
@@ -292,7 +265,7 @@ TEST_F(ResultSceneTest, TheUtilityRewardTheManagerCannotGrantIsNeitherShownNorCo
     const int gold = gm_->Player().Gold();
     ResultCanvas* canvas = EnterResult(Attempt(3, 2, 1300, true));
     ASSERT_NE(canvas, nullptr);
-    runner_->RunFor(2);
+    game_.Runner().RunFor(2);
     auto* window = Part(canvas, "ResultWindow")->GetComponent<ResultWindow>();
     ASSERT_EQ(window->RewardIcons().size(), 1u);
     EXPECT_EQ(window->RewardIcons()[0]->Goods(), GoodsType::GT_Money);
@@ -304,11 +277,11 @@ TEST_F(ResultSceneTest, TheScoreCountsUpWithSeparatorsAndASmallScoreWaitsAtZeroT
     ASSERT_NE(canvas, nullptr);
     GameObject* fx = Part(canvas, "ResultWindow/Score/ScoreFx");
     EXPECT_FALSE(fx->activeSelf());
-    runner_->RunFor(0.5);
+    game_.Runner().RunFor(0.5);
     const std::string midway = TextOf(canvas, "ResultWindow/Score");
     EXPECT_NE(midway, "0");
     EXPECT_NE(midway, "3,000");
-    runner_->RunFor(0.7);
+    game_.Runner().RunFor(0.7);
     EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), "3,000");
     EXPECT_TRUE(fx->activeSelf()) << "the effect copy plays once the count is done";
     EXPECT_EQ(fx->GetComponent<engine::Text>()->text(), "3,000");
@@ -317,10 +290,10 @@ TEST_F(ResultSceneTest, TheScoreCountsUpWithSeparatorsAndASmallScoreWaitsAtZeroT
     canvas = EnterResult(Attempt(1, 1, 20, true));  // 20 / 30 steps: each step adds 0
     ASSERT_NE(canvas, nullptr);
     for (int i = 0; i < 5; ++i) {
-        runner_->RunFor(0.15);
+        game_.Runner().RunFor(0.15);
         EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), "0");
     }
-    runner_->RunFor(0.5);
+    game_.Runner().RunFor(0.5);
     EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), "20");
 }
 
@@ -347,9 +320,9 @@ TEST_F(ResultSceneTest, TwoEventsReportTheAttemptAndTheDetailPanelShowsIt) {
 
     GameObject* detail = Part(canvas, "DetailResultWindow");
     EXPECT_FALSE(detail->activeSelf());
-    runner_->RunFor(0.5);  // past the fade-in
+    game_.Runner().RunFor(0.5);  // past the fade-in
     Tap(Part(canvas, "ResultWindow/Score/InfoButton"));
-    runner_->StepFrame();
+    game_.Runner().StepFrame();
     ASSERT_TRUE(detail->activeSelf());
     EXPECT_EQ(TextOf(canvas, "DetailResultWindow/Body/Taps/Value"), "17");
     EXPECT_EQ(TextOf(canvas, "DetailResultWindow/Body/Time/Value"), "1:23.456");
@@ -357,7 +330,7 @@ TEST_F(ResultSceneTest, TwoEventsReportTheAttemptAndTheDetailPanelShowsIt) {
     EXPECT_EQ(TextOf(canvas, "DetailResultWindow/Body/Mines/Value"), "2");
     EXPECT_EQ(TextOf(canvas, "DetailResultWindow/Body/Explosions/Value"), "1");
     Tap(detail);  // a tap anywhere closes it
-    runner_->StepFrame();
+    game_.Runner().StepFrame();
     EXPECT_FALSE(detail->activeSelf());
 }
 
@@ -370,9 +343,9 @@ TEST_F(ResultSceneTest, TheResultIsAppliedOnceHoweverLongTheScreenStays) {
     EXPECT_EQ(paid, kStage1Gold0 + kStage1Gold2);
     // Hidden and shown again (as a language change or a popup might), then a long stay.
     canvas->gameObject().SetActive(false);
-    runner_->StepFrame();
+    game_.Runner().StepFrame();
     canvas->gameObject().SetActive(true);
-    runner_->RunFor(30);
+    game_.Runner().RunFor(30);
     EXPECT_EQ(gm_->Player().Gold() - gold, paid);
     EXPECT_EQ(MineScopes(), 1);
     EXPECT_EQ(gm_->QuestMng().Accumulate().score_, 2500);
@@ -406,26 +379,26 @@ TEST_F(ResultSceneTest, TheButtonsAndTheBackKeyLeaveThroughTheFade) {
         gm_->SetDisplayStageBrief(false);
         ResultCanvas* canvas = EnterResult(Attempt(1, 1, 500, c.success));
         ASSERT_NE(canvas, nullptr);
-        runner_->RunFor(0.5);  // past the fade-in, which stops the pointer
+        game_.Runner().RunFor(0.5);  // past the fade-in, which stops the pointer
         GameObject* fade = Part(canvas, "FadeOut");
         EXPECT_FALSE(fade->activeSelf());
         if (c.button) {
             Tap(Part(canvas, std::string("ResultWindow/") + c.button));
         } else {
             engine::EventSystem::Current()->KeyDown(c.key);
-            runner_->StepFrame();
+            game_.Runner().StepFrame();
             engine::EventSystem::Current()->KeyUp(c.key);
         }
-        runner_->StepFrame();
-        runner_->StepFrame();
+        game_.Runner().StepFrame();
+        game_.Runner().StepFrame();
         EXPECT_TRUE(fade->activeSelf());
         EXPECT_TRUE(InScene(SceneState::SS_Result)) << "the fade runs first";
-        EXPECT_TRUE(runner_->RunUntil([&] { return InScene(c.lands); }, 1));
+        EXPECT_TRUE(game_.Runner().RunUntil([&] { return InScene(c.lands); }, 1));
         EXPECT_EQ(gm_->SelectedStage(), c.selectedAfter);
         EXPECT_EQ(gm_->DisplayStageBrief(), c.brief);
         if (c.lands == SceneState::SS_GameStage) {
             gm_->ChangeScene(SceneState::SS_GameStage, SceneState::SS_StageMap);
-            ASSERT_TRUE(runner_->RunUntil([] { return InScene(SceneState::SS_StageMap); }, 5));
+            ASSERT_TRUE(game_.Runner().RunUntil([] { return InScene(SceneState::SS_StageMap); }, 5));
         }
     }
 }
@@ -433,12 +406,12 @@ TEST_F(ResultSceneTest, TheButtonsAndTheBackKeyLeaveThroughTheFade) {
 TEST_F(ResultSceneTest, AFailedAttemptsNextButtonLeadsNowhere) {
     ResultCanvas* canvas = EnterResult(Attempt(1, 0, 100, false));
     ASSERT_NE(canvas, nullptr);
-    runner_->RunFor(0.5);
+    game_.Runner().RunFor(0.5);
     Tap(Part(canvas, std::string("ResultWindow/") + ResultSceneBuilder::kNextButtonName));
     engine::EventSystem::Current()->KeyDown(engine::Key::Return);
-    runner_->StepFrame();
+    game_.Runner().StepFrame();
     engine::EventSystem::Current()->KeyUp(engine::Key::Return);
-    runner_->RunFor(1);
+    game_.Runner().RunFor(1);
     EXPECT_TRUE(InScene(SceneState::SS_Result));
     EXPECT_FALSE(Part(canvas, "FadeOut")->activeSelf());
     EXPECT_EQ(gm_->SelectedStage(), 1);
@@ -452,13 +425,13 @@ TEST_F(ResultSceneTest, TheNextButtonBouncesNowAndThenOnlyWhenItCanBePressed) {
         GameObject* next = Part(canvas, std::string("ResultWindow/") + ResultSceneBuilder::kNextButtonName);
         auto* animator = next->GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
-        const bool bounced = runner_->RunUntil([animator] { return animator->IsPlaying(); }, 12);
+        const bool bounced = game_.Runner().RunUntil([animator] { return animator->IsPlaying(); }, 12);
         EXPECT_EQ(bounced, success);
         if (bounced) {
             EXPECT_EQ(animator->CurrentState(), ResultSceneBuilder::kNextIdleState);
-            ASSERT_TRUE(runner_->RunUntil([animator] { return !animator->IsPlaying(); }, 1));
+            ASSERT_TRUE(game_.Runner().RunUntil([animator] { return !animator->IsPlaying(); }, 1));
             EXPECT_FLOAT_EQ(next->transform().localScale().x, 1) << "it comes back to rest";
-            EXPECT_TRUE(runner_->RunUntil([animator] { return animator->IsPlaying(); }, 10.2)) << "and bounces again";
+            EXPECT_TRUE(game_.Runner().RunUntil([animator] { return animator->IsPlaying(); }, 10.2)) << "and bounces again";
         }
         BackToMap();
     }
@@ -495,9 +468,9 @@ TEST_F(ResultSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
     };
     EXPECT_TRUE(has("stage.result.map"));
     EXPECT_FALSE(has("result.detail.time")) << "the detail panel is hidden";
-    runner_->RunFor(0.5);  // past the fade-in
+    game_.Runner().RunFor(0.5);  // past the fade-in
     Tap(Part(canvas, "ResultWindow/Score/InfoButton"));
-    runner_->StepFrame();
+    game_.Runner().StepFrame();
     ASSERT_TRUE(Part(canvas, "DetailResultWindow")->activeSelf());
     EXPECT_TRUE(has("result.detail.time"));
 }
@@ -523,13 +496,13 @@ TEST_F(ResultSceneTest, WithoutARecordTheScreenLogsAndOnlyLetsThePlayerLeave) {
     gm_->SetCurPlayerRec(std::nullopt);
     const int gold = gm_->Player().Gold();
     gm_->ChangeScene(SceneState::SS_StageMap, SceneState::SS_Result);
-    ASSERT_TRUE(runner_->RunUntil([] { return engine::FindObjectOfType<ResultCanvas>() != nullptr; }, 5));
-    runner_->RunFor(1);
+    ASSERT_TRUE(game_.Runner().RunUntil([] { return engine::FindObjectOfType<ResultCanvas>() != nullptr; }, 5));
+    game_.Runner().RunFor(1);
     ResultCanvas* canvas = engine::FindObjectOfType<ResultCanvas>();
     EXPECT_EQ(gm_->Player().Gold(), gold);
     EXPECT_FALSE(ButtonOf(canvas, ResultSceneBuilder::kNextButtonName)->interactable);
     Tap(Part(canvas, std::string("ResultWindow/") + ResultSceneBuilder::kMapButtonName));
-    EXPECT_TRUE(runner_->RunUntil([] { return InScene(SceneState::SS_StageMap); }, 1));
+    EXPECT_TRUE(game_.Runner().RunUntil([] { return InScene(SceneState::SS_StageMap); }, 1));
 }
 
 }  // namespace

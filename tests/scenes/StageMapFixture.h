@@ -3,7 +3,6 @@
 // shortcut and tap what the player sees.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +28,7 @@
 #include "game/SvShortcutManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/templates/FadeTemplate.h"
+#include "tests/scenes/SceneFixture.h"
 
 class StageMapFixture : public ::testing::Test {
 public:
@@ -44,50 +44,29 @@ protected:
     // `stages` rows of the level table, each with the goals `goalsOf(stage)` gives; none keeps the
     // shipped table.
     void StartGame(int stages = 0, Goals (*goalsOf)(int) = nullptr) {
-        previousData_ = engine::Resources::DataFolder();
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-map-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        temp_ = pattern;
-        std::filesystem::copy(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data", temp_,
-                              std::filesystem::copy_options::recursive);
-        if (stages > 0) {
-            std::ofstream out(temp_ / "tables/LevelTbl.csv", std::ios::binary | std::ios::trunc);
-            out << "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,"
-                   "Star2,Star3,RewardId,DropItemId,StartOpen,RecommendWaitSec\n";
-            for (int s = 1; s <= stages; ++s) {
-                const Goals g = goalsOf ? goalsOf(s) : Goals{};
-                out << s << ",5,5,0," << g.gem << ",0,0.2," << g.mine << ",0,0.1,1,1," << g.click << "," << g.score
-                    << ",100,200,300,1,1,0,0\n";
-            }
-        }
-        engine::Resources::SetDataFolder(temp_);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::SeedSource::SetMasterSeed(5);
-        runner_ = std::make_unique<engine::HeadlessRunner>();
-        SceneRegistry::RegisterAll();
-        engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
+        HeadlessGame::TableWriter levels;
+        if (stages > 0)
+            levels = [stages, goalsOf](const std::filesystem::path& tables) {
+                std::ofstream out(tables / "LevelTbl.csv", std::ios::binary | std::ios::trunc);
+                out << "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,"
+                       "Star1,Star2,Star3,RewardId,DropItemId,StartOpen,RecommendWaitSec\n";
+                for (int s = 1; s <= stages; ++s) {
+                    const Goals g = goalsOf ? goalsOf(s) : Goals{};
+                    out << s << ",5,5,0," << g.gem << ",0,0.2," << g.mine << ",0,0.1,1,1," << g.click << ","
+                        << g.score << ",100,200,300,1,1,0,0\n";
+                }
+            };
+        ASSERT_NO_FATAL_FAILURE(game_.Start("deepfold-map", levels));
         ASSERT_NE(WaitForMap({}), nullptr);
     }
 
-    void TearDown() override {
-        if (runner_) {
-            runner_->engine().Shutdown();
-            runner_.reset();
-        }
-        engine::SeedSource::SetMasterSeed(std::nullopt);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        if (!previousData_.empty())
-            engine::Resources::SetDataFolder(previousData_);
-        std::error_code ec;
-        if (!temp_.empty())
-            std::filesystem::remove_all(temp_, ec);
-    }
+    void TearDown() override { game_.Stop(); }
 
     // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
     // `old` is watched, not compared by address: a new map may be built where the old one was.
     StageMapCanvas* WaitForMap(const engine::WeakRef<StageMapCanvas>& old) {
         StageMapCanvas* map = nullptr;
-        const bool up = runner_->RunUntil(
+        const bool up = game_.Runner().RunUntil(
             [&] {
                 map = engine::FindObjectOfType<StageMapCanvas>();
                 return map && map != old.Get() && !map->ShortcutManager()->Shortcuts().empty();
@@ -95,7 +74,7 @@ protected:
             10);
         if (!up)
             return nullptr;
-        runner_->RunFor(FadeTemplate::kLength + 0.05);
+        game_.Runner().RunFor(FadeTemplate::kLength + 0.05);
         return map->FadeInPanel()->activeSelf() ? nullptr : map;
     }
 
@@ -132,14 +111,11 @@ protected:
     void Tap(engine::Vector2 at) {
         engine::EventSystem::Current()->PointerDown(at);
         engine::EventSystem::Current()->PointerUp(at);
-        runner_->StepFrame();
+        game_.Runner().StepFrame();
     }
 
-    engine::HeadlessRunner& Runner() { return *runner_; }
+    engine::HeadlessRunner& Runner() { return game_.Runner(); }
 
 private:
-    engine::DebugLogCapture quiet_;
-    std::unique_ptr<engine::HeadlessRunner> runner_;
-    std::filesystem::path previousData_;
-    std::filesystem::path temp_;
+    HeadlessGame game_;
 };
