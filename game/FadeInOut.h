@@ -8,7 +8,6 @@ class FadeInOut : public engine::Component {
 public:
     FadeInOut();
 
-    SceneState NextScene() const { return nextScene_; }
     void SetNextScene(SceneState next) { nextScene_ = next; }
 
     // ChangeScene(current scene, nextScene_).

@@ -59,8 +59,6 @@ public:
     void ChangeScene(SceneState ssNext);
     void WindowShowHide(bool show);
 
-    bool IsCounting() const { return scoreUp_.Running(); }
-    bool IsReceiving() const { return receiving_.Running(); }
     const std::vector<RewardIcon*>& RewardIcons() const { return rewardIcons_; }
 
 private:

@@ -19,7 +19,6 @@ public:
     const engine::Sprite* GetSmallStar(bool on) const { return on ? smallStarOn_ : smallStarOff_; }
     // None for a value outside the enumeration.
     const engine::Sprite* GetArrowImage(ArrowDirection ad) const;
-    const engine::Sprite* StageLock() const { return stageLock_; }
     engine::Color GetStageShortcutTextColor(bool clear) const {
         return clear ? stageNumColorCleared_ : stageNumColorNotClear_;
     }

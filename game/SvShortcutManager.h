@@ -53,9 +53,7 @@ public:
     float ContentHeight() const { return contentHeight_; }
     float DistContentToUiTop() const { return distContentToUiTop_; }
     float DistContentToUiBottom() const { return distContentToUiBottom_; }
-    engine::Vector2 ShortcutSize() const { return scHV_; }
     engine::Vector2 ShortcutMargin() const { return shortcutMargin_; }
-    float ShortcutOrgPosY() const { return shortcutOrgPosY_; }
     // The content's lowest y the scroll view lets it reach.
     float MinContentY() const;
 

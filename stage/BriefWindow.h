@@ -34,8 +34,6 @@ public:
     const std::array<BriefConditionBase*, kConditionCount>& Conditions() const { return conditions_; }
     engine::Button* StartButton() const { return btnStart_; }
     TipWindow* Tip() const { return tip_; }
-    float StageClearConditionTop() const { return stageClearConditionTop_; }
-    float StageClearConditionBottom() const { return stageClearConditionBottom_; }
 
     // For the selected stage.
     void Init();

@@ -13,7 +13,6 @@ namespace larkspur::fennel::extensions {
 class ToggleButton : public engine::Component {
 public:
     bool isOn() const { return state; }
-    void SetIsOn(bool on) { state = on; }
     // Shows spriteOn or spriteOff for the state.
     void ApplySprite();
     // The button's click.
