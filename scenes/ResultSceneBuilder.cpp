@@ -28,7 +28,6 @@
 #include "scenes/templates/RewardIconTemplate.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "stage/BigStarManager.h"
-#include "tables/UiTranslator.h"
 #include "util/ButtonKey.h"
 #include "util/RepeatAnimation.h"
 
@@ -52,19 +51,13 @@ constexpr engine::Vector2 kButtonSize{150, 150};
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
 // A static text: its key's words in the chosen language, and a translator that keeps it so.
-engine::Text* Static(GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
-    engine::Text* text = UiBuild::Label(go, UiTranslator::GetString(key), size, fontSize);
-    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
-    return text;
-}
-
 engine::Button* IconButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
                            std::string labelKey) {
     GameObject* go = UiBuild::Node(std::move(name), parent, x, y);
     UiBuild::Picture(*go, sprite, kButtonSize);
     auto* button = go->AddComponent<engine::Button>();
     button->size = kButtonSize;
-    Static(*UiBuild::Node("Label", go, 0, -kButtonLabelDrop), std::move(labelKey), {200, 48}, 32);
+    UiBuild::Translated(*UiBuild::Node("Label", go, 0, -kButtonLabelDrop), std::move(labelKey), {200, 48}, 32);
     SceneAudio::AddButtonSound(*button);
     return button;
 }
@@ -98,7 +91,7 @@ void BuildStars(GameObject* panel) {
 
 // The score and its copy that swells and fades once the count is done.
 void BuildScore(Parts& p, GameObject* panel) {
-    Static(*UiBuild::Node("ScoreLabel", panel, 0, kRowScoreLabel), "result.score", {300, 44}, 30);
+    UiBuild::Translated(*UiBuild::Node("ScoreLabel", panel, 0, kRowScoreLabel), "result.score", {300, 44}, 30);
     GameObject* scoreObj = UiBuild::Node("Score", panel, 0, kRowScore);
     engine::Text* score = UiBuild::Label(*scoreObj, "0", {420, 90}, 72);
     score->bold = true;
@@ -126,7 +119,7 @@ void BuildScore(Parts& p, GameObject* panel) {
 
 engine::Text* DetailRow(GameObject* panel, std::string name, float y, std::string key) {
     GameObject* row = UiBuild::Node(std::move(name), panel, 0, y);
-    engine::Text* label = Static(*UiBuild::Node("Label", row, -110, 0), std::move(key), {240, 50}, 34);
+    engine::Text* label = UiBuild::Translated(*UiBuild::Node("Label", row, -110, 0), std::move(key), {240, 50}, 34);
     label->alignment = engine::Text::Alignment::Left;
     engine::Text* value = UiBuild::Label(*UiBuild::Node("Value", row, 110, 0), "0", {240, 50}, 34);
     value->alignment = engine::Text::Alignment::Right;
@@ -144,13 +137,13 @@ void BuildDetail(Parts& p) {
     SceneAudio::AddButtonSound(*close);
     GameObject* body = UiBuild::Node("Body", window);
     UiBuild::Picture(*body, SpriteNames::kWindowPanel, {560, 600});
-    Static(*UiBuild::Node("Title", body, 0, 230), "result.detail.title", {460, 70}, 46)->bold = true;
+    UiBuild::Translated(*UiBuild::Node("Title", body, 0, 230), "result.detail.title", {460, 70}, 46)->bold = true;
     engine::Text* tap = DetailRow(body, "Taps", 130, "result.detail.tap");
     engine::Text* time = DetailRow(body, "Time", 60, "result.detail.time");
     engine::Text* gem = DetailRow(body, "Gems", -10, "result.detail.gem");
     engine::Text* mine = DetailRow(body, "Mines", -80, "result.detail.mine");
     engine::Text* boom = DetailRow(body, "Explosions", -150, "result.detail.explosion");
-    Static(*UiBuild::Node("Hint", body, 0, -240), "result.detail.close", {460, 40}, 26);
+    UiBuild::Translated(*UiBuild::Node("Hint", body, 0, -240), "result.detail.close", {460, 40}, 26);
     p.detail = window->AddComponent<DetailResultWindow>();
     p.detail->SetTexts(tap, time, gem, mine, boom);
     DetailResultWindow* detail = p.detail;

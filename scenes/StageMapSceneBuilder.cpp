@@ -53,12 +53,6 @@ struct Parts {
 };
 
 // A static text: its key's translation now, and the key for the translator.
-engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
-    engine::Text* text = UiBuild::Label(go, UiTranslator::GetString(key), size, fontSize);
-    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
-    return text;
-}
-
 // A button's own label made a static text of that key.
 engine::Text* TranslatedLabel(engine::Button& button, std::string key, int fontSize) {
     engine::GameObject* go = button.gameObject().FindChild("Label");
@@ -192,7 +186,7 @@ BriefConditionBase* Condition(GameObject* parent, int index, std::string key) {
     GameObject* go = UiBuild::Node("Condition" + std::to_string(index), parent);
     UiBuild::Picture(*go, SpriteNames::kHudGoalBack, {480, 80});
     UiBuild::Picture(*UiBuild::Node("Icon", go, -195, 0), SpriteNames::kConditions[index], {56, 56});
-    engine::Text* name = Translated(*UiBuild::Node("Name", go, -60, 0), std::move(key), {200, 50}, 32);
+    engine::Text* name = UiBuild::Translated(*UiBuild::Node("Name", go, -60, 0), std::move(key), {200, 50}, 32);
     name->alignment = engine::Text::Alignment::Left;
     engine::Text* count = UiBuild::Label(*UiBuild::Node("Count", go, 150, 0), "", {170, 50}, 36);
     count->alignment = engine::Text::Alignment::Right;
@@ -222,7 +216,7 @@ void Brief(Parts& p) {
     GameObject* best = UiBuild::Node("HighScore", panel, 110, 186);
     engine::Text* highScore = UiBuild::Label(*best, "", {200, 44}, 34);
     highScore->alignment = engine::Text::Alignment::Left;
-    engine::Text* bestLabel = Translated(*UiBuild::Node("Label", best, -215, 0), "map.brief.best", {210, 40}, 28);
+    engine::Text* bestLabel = UiBuild::Translated(*UiBuild::Node("Label", best, -215, 0), "map.brief.best", {210, 40}, 28);
     bestLabel->alignment = engine::Text::Alignment::Right;
 
     GameObject* conditions = UiBuild::Node("Conditions", panel);
@@ -248,7 +242,7 @@ void Brief(Parts& p) {
 void Tip(Parts& p) {
     GameObject* window = UiBuild::Node("TipWindow", p.canvasObj);
     GameObject* panel = WindowPanel(p, window, SpriteNames::kTipPanel, {600, 760});
-    engine::Text* title = Translated(*UiBuild::Node("Title", panel, 0, 310), "map.tip.title", {440, 70}, 48);
+    engine::Text* title = UiBuild::Translated(*UiBuild::Node("Title", panel, 0, 310), "map.tip.title", {440, 70}, 48);
     title->bold = true;
     engine::Image* image = UiBuild::Picture(*UiBuild::Node("Image", panel, 0, 70), SpriteNames::kError, {480, 320});
     engine::Text* text = UiBuild::Label(*UiBuild::Node("Text", panel, 0, -210), "", {520, 200}, 32);

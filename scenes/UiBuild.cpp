@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "tables/UiTranslator.h"
 
 engine::GameObject* UiBuild::Node(std::string name, engine::GameObject* parent, float x, float y) {
     engine::GameObject* go = engine::GameObject::Create(std::move(name), parent);
@@ -39,4 +40,10 @@ engine::Button* UiBuild::Press(engine::GameObject& go, std::string_view sprite, 
     engine::GameObject* text = Node("Label", &go);
     Label(*text, std::move(label), size, 36);
     return b;
+}
+
+engine::Text* UiBuild::Translated(engine::GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
+    engine::Text* text = Label(go, UiTranslator::GetString(key), size, fontSize);
+    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
+    return text;
 }
