@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/WeakRef.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -60,7 +61,10 @@ protected:
         ASSERT_NE(WaitForMap({}), nullptr);
     }
 
-    void TearDown() override { game_.Stop(); }
+    void TearDown() override {
+        game_.Stop();
+        engine::Application::SetDevelopmentBuild(std::nullopt);  // a test that chose a build kind leaves none behind
+    }
 
     // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
     // `old` is watched, not compared by address: a new map may be built where the old one was.

@@ -345,6 +345,7 @@ TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
 }
 
 TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
+    engine::Application::SetDevelopmentBuild(true);  // the testers' buttons exist in such builds only
     StartGame(40);
     Gm()->Player().AddGold(12345);
     Runner().RunFor(0.1);
@@ -537,6 +538,7 @@ TEST_F(StageMapSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
 }
 
 TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
+    engine::Application::SetDevelopmentBuild(true);  // the testers' buttons exist in such builds only
     StartGame(40);
     SetLevel(5);
     Gm()->Player().AddGold(500);
