@@ -20,7 +20,6 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/GameManager.h"
 #include "game/RewardIcon.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneAudio.h"
@@ -58,7 +57,6 @@
 #include "stage/ScreenEdgeAnchor.h"
 #include "stage/TutorialUiManager.h"
 #include "services/extensions/AndroidButtonHandler.h"
-#include "tables/UiTranslator.h"
 #include "util/ButtonKey.h"
 
 namespace {
@@ -130,14 +128,6 @@ engine::Image* Framed(GameObject& go, std::string_view sprite, engine::Vector2 s
 }
 
 // A static text: its key's text now, and a translator that renews it when the language changes.
-engine::Text* Translated(GameObject& go, std::string key, engine::Vector2 size, int fontSize,
-                         engine::Color color = engine::Color::White()) {
-    std::string shown = GameManager::Instance() ? UiTranslator::GetString(key) : key;
-    engine::Text* text = UiBuild::Label(go, std::move(shown), size, fontSize, color);
-    go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
-    return text;
-}
-
 // A button with its picture and, when it has a text key, a label "Label" kept inside the picture.
 engine::Button* AddButton(GameObject* parent, std::string name, float x, float y, std::string_view sprite,
                           engine::Vector2 size, std::string labelKey) {
@@ -147,7 +137,7 @@ engine::Button* AddButton(GameObject* parent, std::string name, float x, float y
     auto* button = go->AddComponent<engine::Button>();
     button->size = size;
     if (!labelKey.empty())
-        Translated(*UiBuild::Node("Label", go), std::move(labelKey), {size.x - 24, size.y - 16}, 36)->bold = true;
+        UiBuild::Translated(*UiBuild::Node("Label", go), std::move(labelKey), {size.x - 24, size.y - 16}, 36)->bold = true;
     return button;
 }
 
@@ -156,7 +146,7 @@ GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector
     GameObject* panel = UiBuild::Node("Panel", window);
     UiBuild::Picture(*panel, SpriteNames::kWindowDim, kFullScreen, true);
     Framed(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, body);
-    Translated(*UiBuild::Node("Title", panel, 0, body.y / 2 - 60), std::move(titleKey), {body.x - 80, 70}, 48)->bold =
+    UiBuild::Translated(*UiBuild::Node("Title", panel, 0, body.y / 2 - 60), std::move(titleKey), {body.x - 80, 70}, 48)->bold =
         true;
     panel->SetActive(false);
     return panel;
@@ -227,7 +217,7 @@ void BuildScore(Parts& p) {
     // The point goal, with its word above it; both hide on a stage without one.
     GameObject* goalObj = UiBuild::Node("GoalScore", scoreObj, 250, -8);
     engine::Text* goal = UiBuild::Label(*goalObj, "", {180, 40}, 30);
-    Translated(*UiBuild::Node("Label", goalObj, 0, 30), "stage.hud.goal", {180, 26}, 22, kSoftText);
+    UiBuild::Translated(*UiBuild::Node("Label", goalObj, 0, 30), "stage.hud.goal", {180, 26}, 22, kSoftText);
     GameObject* fx = engine::Instantiate(ScoreUpBannerTemplate::Get(), scoreObj);
     // The record's exact points beside the counting score: for testers only.
     GameObject* realObj = UiBuild::Node("RealScore", scoreObj, -250, 0);
@@ -267,7 +257,7 @@ void BuildBottomRow(Parts& p) {
     goldText->alignment = engine::Text::Alignment::Left;
     goldText->bold = true;
     GameObject* cautionObj = UiBuild::Node("Caution", goldObj, -375, 0);
-    engine::Text* caution = Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
+    engine::Text* caution = UiBuild::Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
     caution->alignment = engine::Text::Alignment::Right;
     cautionObj->SetActive(false);
     auto* gold = goldObj->AddComponent<GameStageGold>();
@@ -307,7 +297,7 @@ engine::Text* GoalLine(GameObject* body, std::string name, std::string_view icon
     number->alignment = engine::Text::Alignment::Right;
     number->bold = true;
     UiBuild::Picture(*UiBuild::Node("Icon", line, -260, 0), icon, {52, 52});
-    Translated(*UiBuild::Node("Label", line, -150, 0), std::move(key), {160, 48}, 34)->alignment =
+    UiBuild::Translated(*UiBuild::Node("Label", line, -150, 0), std::move(key), {160, 48}, 34)->alignment =
         engine::Text::Alignment::Left;
     return number;
 }
@@ -323,11 +313,11 @@ void BuildGoalWindow(Parts& p) {
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Return;
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Space;
     Framed(*UiBuild::Node("Panel", body, 0, -30), SpriteNames::kWindowPanel, {560, 480});
-    Translated(*UiBuild::Node("Title", body, 0, 162), "stage.goal.title", {440, 70}, 50)->bold = true;
+    UiBuild::Translated(*UiBuild::Node("Title", body, 0, 162), "stage.goal.title", {440, 70}, 50)->bold = true;
     engine::Text* score = GoalLine(body, "Score", SpriteNames::kHudStarOn, "stage.goal.score");
     engine::Text* gem = GoalLine(body, "Gem", SpriteNames::kGem, "stage.goal.gem");
     engine::Text* mine = GoalLine(body, "Mine", SpriteNames::kMine, "stage.goal.mine");
-    Translated(*UiBuild::Node("Tap", body, 0, -228), "stage.goal.tap", {440, 40}, 26, kSoftText);
+    UiBuild::Translated(*UiBuild::Node("Tap", body, 0, -228), "stage.goal.tap", {440, 40}, 26, kSoftText);
     body->SetActive(false);
     p.goalWindow = window->AddComponent<GoalWindow>();
     p.goalWindow->SetBackPanel(body);

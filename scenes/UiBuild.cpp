@@ -42,8 +42,9 @@ engine::Button* UiBuild::Press(engine::GameObject& go, std::string_view sprite, 
     return b;
 }
 
-engine::Text* UiBuild::Translated(engine::GameObject& go, std::string key, engine::Vector2 size, int fontSize) {
-    engine::Text* text = Label(go, UiTranslator::GetString(key), size, fontSize);
+engine::Text* UiBuild::Translated(engine::GameObject& go, std::string key, engine::Vector2 size, int fontSize,
+                                  engine::Color color) {
+    engine::Text* text = Label(go, UiTranslator::GetString(key), size, fontSize, color);
     go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
     return text;
 }

@@ -24,7 +24,8 @@ public:
     static engine::Text* Label(engine::GameObject& go, std::string text, engine::Vector2 size, int fontSize,
                                engine::Color color = engine::Color::White());
     // A static text of that key: shown in the player's language now and again whenever it shows.
-    static engine::Text* Translated(engine::GameObject& go, std::string key, engine::Vector2 size, int fontSize);
+    static engine::Text* Translated(engine::GameObject& go, std::string key, engine::Vector2 size, int fontSize,
+                                    engine::Color color = engine::Color::White());
     // A button with its picture and a label child "Label".
     static engine::Button* Press(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
                                  std::string label);
