@@ -11,6 +11,7 @@
 #include "game/KeyString.h"
 #include "game/LoadSave.h"
 #include "game/SaveJson.h"
+#include "game/SaveTransaction.h"
 #include "services/api/CloudSync.h"
 #include "services/api/GameCenter.h"
 #include "util/LogWrapper.h"
@@ -214,6 +215,7 @@ bool GameManager::BuyGoodsInShop(int goodsId) {
 }
 
 bool GameManager::BuyGoodsWithGold(const ShopData& sd) {
+    SaveTransaction together;  // the price and the goods are kept together or not at all
     if (!DecMoney(BuyType::Buy_Gold, sd.price))
         return false;
     AddGoods(sd.type, sd.idValue, sd.count);
@@ -224,6 +226,7 @@ bool GameManager::AddGoods(GoodsType gt, int idValue, int count) {
     switch (gt) {
     case GoodsType::GT_Item:
         AddItemCount(static_cast<ItemID>(idValue), count);
+        SaveItemList();
         return true;
     case GoodsType::GT_Money:
         if (idValue == static_cast<int>(MoneyID::Money_ID_Gold))
@@ -337,10 +340,20 @@ void GameManager::LoadItem(const Json* list) {
 }
 
 void GameManager::SavePlayerAndItems() {
+    SaveTransaction together;
     player_.SaveToLocalFile();
+    SaveItemList();
+}
+
+void GameManager::SaveItemList() {
     const Json items = LoadSaveCtl() ? LoadSaveCtl()->PlayerItemListToList() : Json::array();
     LoadSave::SavePartDataToLocalFile(KeyString::LS::ItemList, items);
     LoadSave::SaveToICloud(KeyString::IC::ItemList, items);
+}
+
+void GameManager::GrantStarterItems() {
+    AddItemCount(ItemID::Item_ID_Check, 1);
+    AddItemCount(ItemID::Item_ID_Explode, 1);
 }
 
 void GameManager::ReadStageListFromICloudData(const std::string& key) {

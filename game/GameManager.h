@@ -95,7 +95,12 @@ public:
     // given counts (0 for items the list lacks; the entries stay, as the stage may point at them),
     // new items are appended. Null or a non-array does nothing.
     void LoadItem(const nlohmann::ordered_json* list);
+    // "player" and "itemlist" in one store transaction, and their cloud copies.
     void SavePlayerAndItems();
+    // "itemlist" alone, and its cloud copy.
+    void SaveItemList();
+    // What a new player owns: one check flag and one switch.
+    void GrantStarterItems();
     void ReadStageListFromICloudData(const std::string& key);
     void ReadItemListFromICloudData(const std::string& key);
     void ReadQuestFromICloudData(const std::string& key);

@@ -20,3 +20,11 @@ const engine::Sprite* IconImageManager::GetIconSprite(GoodsType gt, int id) cons
         return nullptr;
     return (*it->second)[static_cast<std::size_t>(id)];
 }
+
+const engine::Sprite* IconImageManager::GetItemButtonSprite(ItemID id, int state) const {
+    constexpr int kStates = 3;
+    const int at = (static_cast<int>(id) - 1) * kStates + state;
+    if (static_cast<int>(id) < 1 || state < 0 || state >= kStates || at >= static_cast<int>(itemButtonSpriteList_.size()))
+        return nullptr;
+    return itemButtonSpriteList_[static_cast<std::size_t>(at)];
+}

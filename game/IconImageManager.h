@@ -17,6 +17,9 @@ public:
     SpriteList itemIconSpriteList_;     // by ItemID value, 6 entries
     SpriteList moneyIconSpriteList_;    // by MoneyID value
     SpriteList utilityIconSpriteList_;  // by UtilityID value, 4 entries
+    // The item bar's button pictures: three states (normal, selected, disabled) per item from
+    // Item_ID_Check on, at (id - 1) * 3 + state.
+    SpriteList itemButtonSpriteList_;
 
     // Sets the three lists and builds the lookup at once, so a holder filled before its first
     // frame already answers.
@@ -24,6 +27,8 @@ public:
 
     // Entry `id` of the icons of `gt`; null when the type has no icons or `id` is out of range.
     const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
+    // Null for an id or state without a picture.
+    const engine::Sprite* GetItemButtonSprite(ItemID id, int state) const;
 
 protected:
     void Start() override { BuildDictionaries(); }

@@ -76,6 +76,10 @@ void LoadSave::PutLocalText(std::string_view key) {
 
 void LoadSave::LoadFromLocalFile() {
     if (engine::PlayerPrefs::GetString(KeyString::LS::SavedDate).empty()) {
+        // A first run: the new player starts with the two skills, so flags work from stage 1.
+        GameManager* gm = GameManager::Instance();
+        if (gm && !engine::PlayerPrefs::HasKey(KeyString::LS::ItemList))
+            gm->GrantStarterItems();
         SaveToLocalFile();
         return;
     }

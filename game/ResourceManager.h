@@ -31,6 +31,8 @@ public:
 
     // The goods icon of (gt, id); sprResourceError when there is none.
     const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
+    // The item bar's picture of item `id` in button state `state`; sprResourceError when there is none.
+    const engine::Sprite* GetItemButtonSprite(ItemID id, int state) const;
     // The tutorial picture of that name; sprResourceError when there is none.
     const engine::Sprite* GetTutorialSprite(std::string_view imgName) const;
 };

@@ -98,8 +98,7 @@ void StageMapCanvas::OnInitDataButtonClick() {
     gm->Player().Clear();
     gm->PlayerRecordList().clear();
     gm->PlayerItemList().clear();
-    gm->AddItemCount(ItemID::Item_ID_Check, 1);
-    gm->AddItemCount(ItemID::Item_ID_Explode, 1);
+    gm->GrantStarterItems();
     gm->QuestMng().Accumulate().Clear();
     if (LoadSave* ls = gm->LoadSaveCtl())
         ls->SaveToLocalFile();

@@ -49,6 +49,7 @@ void FillEffects(EffectManager& e) {
 void FillIcons(IconImageManager& i) {
     i.SetIconLists(All(SpriteNames::DropItemIcons()), All(SpriteNames::DropMoneyIcons()),
                    All(SpriteNames::DropUtilityIcons()));
+    i.itemButtonSpriteList_ = All(SpriteNames::ItemButtons());
 }
 
 void FillStageMap(StageMapImageManager& m) {

@@ -64,6 +64,18 @@ std::vector<std::string> SpriteNames::DropItemIcons() { return Numbered("icon_it
 std::vector<std::string> SpriteNames::DropUtilityIcons() { return Numbered("icon_utility_", 0, 3); }
 std::vector<std::string> SpriteNames::DropMoneyIcons() { return Numbered("icon_money_", 0, 1); }
 
+std::string SpriteNames::ItemButton(int id, int state) {
+    return "item_button_" + std::to_string(id) + "_" + std::to_string(state);
+}
+
+std::vector<std::string> SpriteNames::ItemButtons() {
+    std::vector<std::string> names;
+    for (int id = 1; id <= 5; ++id)
+        for (int state = 0; state <= 2; ++state)
+            names.push_back(ItemButton(id, state));
+    return names;
+}
+
 std::vector<std::string> SpriteNames::All() {
     std::vector<std::string> all;
     auto add = [&all](std::string_view name) { all.emplace_back(name); };
@@ -81,6 +93,7 @@ std::vector<std::string> SpriteNames::All() {
     addAll(ScoreMultipliers());
     addAll(ClickLosses());
     addAll(DropItemIcons());
+    addAll(ItemButtons());
     addAll(DropUtilityIcons());
     addAll(DropMoneyIcons());
     for (std::string_view n : {kFxOpen, kFxGemFind, kFxMineBoom, kFxMineFind, kFxSwitch, kFxSafeOpen, kFxStarLine, kFxBigStar,

@@ -41,6 +41,10 @@ public:
     static std::vector<std::string> DropUtilityIcons();  // UtilityID 0 … 3
     static std::vector<std::string> DropMoneyIcons();    // MoneyID 0 … 1
 
+    // The item bar's buttons, "item_button_{id}_{state}": ItemID 1 … 5, each with ItemButtonState 0 … 2.
+    static std::string ItemButton(int id, int state);
+    static std::vector<std::string> ItemButtons();
+
     // Effects on cells.
     static constexpr std::string_view kFxOpen = "fx_cell_open";
     static constexpr std::string_view kFxGemFind = "fx_gem_find";

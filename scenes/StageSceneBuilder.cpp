@@ -32,6 +32,7 @@
 #include "scenes/templates/ClickLossEffectTemplate.h"
 #include "scenes/templates/ClosingBannerTemplate.h"
 #include "scenes/templates/EffectClip.h"
+#include "scenes/templates/ItemButtonTemplate.h"
 #include "scenes/templates/ItemDropEffectTemplate.h"
 #include "scenes/templates/MineWarningBannerTemplate.h"
 #include "scenes/templates/OutOfMovesBannerTemplate.h"
@@ -270,6 +271,7 @@ void BuildBottomRow(Parts& p) {
     GameObject* bar = UiBuild::Node("ItemBar", p.canvasObj, kItemBarLeft, kRowItems);
     p.items = bar->AddComponent<GameStageItemManager>();
     p.items->SetGold(gold);
+    p.items->SetButtonTemplate(&ItemButtonTemplate::Get(), ItemButtonTemplate::kSpacing);
 }
 
 // Banners built into the screen once and replayed.

@@ -1,5 +1,12 @@
 #include "stage/BaseItem.h"
 
+#include "board/MainBoard.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
+#include "stage/StageItemButton.h"
+#include "stage/TutorialInputUseItem.h"
+#include "stage/TutorialUiManager.h"
+
 void BaseItem::Init(ItemData* item, GameStageCanvas* canvas) {
     itemData_ = item;
     uiCanvas_ = canvas;
@@ -10,8 +17,24 @@ void BaseItem::Init(ItemData* item, GameStageCanvas* canvas) {
 bool BaseItem::UseItem(Cell*, int) { return true; }
 bool BaseItem::OnClickCell(Cell* cell) { return cell != nullptr; }
 bool BaseItem::OnButtonDown() { return false; }
-// Selection through the item bar comes with its buttons.
-bool BaseItem::OnButtonUp() { return false; }
+
+bool BaseItem::CheckTutorial() const {
+    TutorialUiManager* tutorial = uiCanvas_->TutorialUi();
+    return !tutorial || tutorial->InputEvent(TutorialInputUseItem(ID()));
+}
+
+bool BaseItem::OnButtonUp() {
+    const MainBoard* board = uiCanvas_->mainBoard();
+    if (!board || board->State() != StageState::InputWait)
+        return false;
+    if (!CheckTutorial())
+        return false;
+    if (!uiCanvas_->ItemManager()->OnItemButtonClick(this))
+        return false;
+    state_ = ItemButtonState::ITS_Active;
+    UpdateButton();
+    return true;
+}
 
 void BaseItem::OnReleaseButton() {
     if (state_ != ItemButtonState::ITS_Disable)
@@ -19,6 +42,10 @@ void BaseItem::OnReleaseButton() {
     UpdateButton();
 }
 
-void BaseItem::UpdateButton() {}
+void BaseItem::UpdateButton() {
+    if (buttonItem_)
+        buttonItem_->UpdateButton();
+}
+
 int BaseItem::AddCount(int, bool) { return 0; }
 bool BaseItem::DelCount(int, bool) { return true; }

@@ -7,6 +7,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
 #include "game/RewardIcon.h"
+#include "game/SaveTransaction.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "tables/ClickCountSaleTable.h"
@@ -110,9 +111,12 @@ void ClickCountSaleWindow::OnBuyButtonClick() {
     if (!IsActive())
         return;
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->DecMoney(BuyType::Buy_Gold, priceSum_)) {
-        BuySuccess();
-        return;
+    {
+        SaveTransaction together;  // the price and the goods are kept together or not at all
+        if (gm && gm->DecMoney(BuyType::Buy_Gold, priceSum_)) {
+            BuySuccess();
+            return;
+        }
     }
     // Not enough gold: the sale is declined, and the window goes so it cannot answer twice.
     Report(false, 0);
@@ -121,16 +125,11 @@ void ClickCountSaleWindow::OnBuyButtonClick() {
 
 void ClickCountSaleWindow::BuySuccess() {
     GameManager* gm = GameManager::Instance();
-    GameStageItemManager* items = itemManager_;
-    if (!items && mainBoard_ && mainBoard_->uiCanvas())
-        items = mainBoard_->uiCanvas()->ItemManager();
     for (const RewardData& rd : rdList_) {
         switch (rd.goodsType_) {
         case GoodsType::GT_Item:
-            if (items)
-                items->AddItem(ItemData{static_cast<ItemID>(rd.idValue_), rd.count_});
-            else if (gm)
-                gm->AddItemCount(static_cast<ItemID>(rd.idValue_), rd.count_);
+            // Into the bar, so the units can be used at once.
+            itemManager_->AddItem(ItemData{static_cast<ItemID>(rd.idValue_), rd.count_});
             break;
         case GoodsType::GT_Utility:
             if (rd.idValue_ != static_cast<int>(UtilityID::Utility_ID_ClickCount) && gm)

@@ -140,7 +140,7 @@ void GameStageCanvas::CellDrag() {
     Cell* cell = dragHandler_.CheckDragTick();
     if (!cell)
         return;
-    if (stageItemManager_ && stageItemManager_->HasItem(ItemID::Item_ID_Check) && cell->FlagCheck(ItemID::Item_ID_Check))
+    if (stageItemManager_->GetItem(ItemID::Item_ID_Check) && cell->FlagCheck(ItemID::Item_ID_Check))
         engine::Handheld::Vibrate();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ResourceManager.h"
 #include "stage/EffectManager.h"
+#include "stage/FlyToTarget.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/ScoreAniEffect.h"
 
@@ -15,6 +16,21 @@ const EffectManager* Pictures() {
 }
 
 }  // namespace
+
+engine::Vector3 GameStageEffectManager::DropTarget(const RewardData& rd) const {
+    const GameStageCanvas* screen = Screen();
+    switch (rd.goodsType_) {
+    case GoodsType::GT_Item: {
+        // A kind the bar does not show yet gets its button after the drop: the bar's start then.
+        const std::string button = "Item" + std::to_string(rd.idValue_);
+        const engine::Vector3 at = screen->GetPositionUiObject(button);
+        return at == engine::Vector3{} ? screen->GetPositionUiObject("ItemBar") : at;
+    }
+    case GoodsType::GT_Money: return screen->GetPositionUiObject("Gold");
+    case GoodsType::GT_Utility: return screen->GetPositionUiObject("ClickCount");
+    default: return screen->GetPositionUiObject("ItemBar");
+    }
+}
 
 GameStageCanvas* GameStageEffectManager::Screen() const {
     if (canvas_)
@@ -82,6 +98,8 @@ ScoreAniEffect* GameStageEffectManager::ShowFxItemDrop(float x, float y, float, 
     const EffectManager* em = Pictures();
     fx->SetScoreSprite(em ? em->GetCellOpenDropIcon(rd.goodsType_, rd.idValue_) : EffectManager::ErrorSprite());
     fx->SetEffectValue(rd.count_);
+    if (auto* flight = fx->GetComponent<FlyToTarget>())
+        flight->Fly(DropTarget(rd));
     return fx;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/core/Vector3.h"
 #include "tables/RewardData.h"
 
 class GameStageCanvas;
@@ -34,6 +35,8 @@ private:
     // A copy of the template at (x, y) with the template's own z; its effect, if it has one.
     ScoreAniEffect* Spawn(const engine::Template* tpl, float x, float y);
     GameStageCanvas* Screen() const;
+    // Where dropped goods fly: the item's button, the gold or the clicks, in the board's world.
+    engine::Vector3 DropTarget(const RewardData& rd) const;
 
     MainBoard* board_ = nullptr;
     GameStageCanvas* canvas_ = nullptr;

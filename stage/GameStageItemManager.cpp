@@ -1,9 +1,22 @@
 #include "stage/GameStageItemManager.h"
 
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "stage/BaseItem.h"
 #include "stage/GameStageGold.h"
+#include "stage/StageItemButton.h"
 #include "util/LogWrapper.h"
+
+void GameStageItemManager::Init(GameStageCanvas* canvas) {
+    uiCanvas_ = canvas;
+    itemManager_.Init(canvas);
+    itemManager_.InitItems(GameManager::Instance()->PlayerItemList());
+    for (int i = 0; i < itemManager_.Count(); ++i)
+        AddItemButton(itemManager_.GetItem(i));
+}
 
 bool GameStageItemManager::OnItemButtonClick(BaseItem* item) {
     if (!item)
@@ -30,24 +43,47 @@ void GameStageItemManager::CancelSelectedItem(ItemID id) {
     selectedItem_ = nullptr;
 }
 
-bool GameStageItemManager::HasItem(ItemID id) const {
-    const GameManager* gm = GameManager::Instance();
-    if (!gm)
-        return false;
-    for (const ItemData& item : gm->PlayerItemList())
-        if (item.itemId_ == id)
-            return true;
-    return false;
+void GameStageItemManager::AddItem(ItemData pi) {
+    if (BaseItem* item = itemManager_.AddItem(pi))
+        AddItemButton(item);
+    GameManager::Instance()->SaveItemList();
+}
+
+void GameStageItemManager::AddItemButton(BaseItem* item) {
+    assert(itemButtonPref_ && "the item bar needs its button template");
+    if (StageItemButton* held = GetItemButton(item->ID())) {
+        held->UpdateButton();
+        return;
+    }
+    engine::GameObject* go = engine::Instantiate(*itemButtonPref_, &gameObject());
+    go->SetName("Item" + std::to_string(static_cast<int>(item->ID())));
+    go->transform().SetLocalScale(engine::Vector3::One());
+    auto* button = go->GetComponent<StageItemButton>();
+    assert(button && "the item button template carries a StageItemButton");
+    button->Init(item);
+    item->SetButton(button);
+    const auto after = std::find_if(itemButtonList_.begin(), itemButtonList_.end(),
+                                    [&](const StageItemButton* b) { return b->ID() > item->ID(); });
+    InsertItemList(button, static_cast<int>(after - itemButtonList_.begin()));
+}
+
+StageItemButton* GameStageItemManager::GetItemButton(ItemID id) const {
+    for (StageItemButton* b : itemButtonList_)
+        if (b->ID() == id)
+            return b;
+    return nullptr;
+}
+
+void GameStageItemManager::InsertItemList(StageItemButton* button, int idx) {
+    itemButtonList_.insert(itemButtonList_.begin() + idx, button);
+    for (std::size_t i = 0; i < itemButtonList_.size(); ++i)
+        itemButtonList_[i]->transform().SetLocalPosition({static_cast<float>(i) * iconXdistance_, 0, 0});
 }
 
 void GameStageItemManager::UpdateItemUI() {
-    if (!gold_)
-        return;
-    if (GameManager* gm = GameManager::Instance())
-        gold_->Show(gm->Player().Gold(), false);
-}
-
-void GameStageItemManager::AddItem(ItemData pi) {
-    if (GameManager* gm = GameManager::Instance())
-        gm->AddItemCount(pi.itemId_, pi.count_);
+    bool caution = false;
+    for (StageItemButton* b : itemButtonList_)
+        caution |= b->UpdateButton();
+    if (stageGold_)
+        stageGold_->Show(GameManager::Instance()->Player().Gold(), caution);
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <cassert>
 #include <mutex>
 
 namespace engine {
@@ -11,6 +12,7 @@ struct State {
     std::map<std::string, PrefValue, std::less<>> values;
     PrefsStore::Changes pending;
     bool clearPending = false;
+    int transactionDepth = 0;  // > 0: Save() waits for the outermost EndTransaction()
 };
 
 State& S() {
@@ -49,6 +51,7 @@ void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
         s.values.emplace(k, std::move(v));
     s.pending.clear();
     s.clearPending = false;
+    s.transactionDepth = 0;
 }
 
 PrefsStore& PlayerPrefs::Store() { return *S().store; }
@@ -85,9 +88,9 @@ void PlayerPrefs::DeleteAll() {
     s.clearPending = true;
 }
 
-bool PlayerPrefs::Save() {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
+namespace {
+
+bool Commit(State& s) {
     if (s.pending.empty() && !s.clearPending)
         return true;
     if (!s.store->Commit(s.pending, s.clearPending))
@@ -95,6 +98,27 @@ bool PlayerPrefs::Save() {
     s.pending.clear();
     s.clearPending = false;
     return true;
+}
+
+}  // namespace
+
+bool PlayerPrefs::Save() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.transactionDepth > 0 || Commit(s);
+}
+
+void PlayerPrefs::BeginTransaction() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    ++s.transactionDepth;
+}
+
+bool PlayerPrefs::EndTransaction() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    assert(s.transactionDepth > 0 && "EndTransaction without BeginTransaction");
+    return --s.transactionDepth > 0 || Commit(s);
 }
 
 bool PlayerPrefs::HasUnsavedChanges() {

@@ -29,6 +29,10 @@ public:
     // refused it (the changes stay pending and the next Save() tries again).
     static bool Save();
     static bool HasUnsavedChanges();
+    // Between these, Save() only promises: every change is committed in one step by the outermost
+    // EndTransaction(), which says whether the store took it. They nest.
+    static void BeginTransaction();
+    static bool EndTransaction();
 
     // Every key with its value, in key order (for tools).
     static std::map<std::string, PrefValue> All();

@@ -9,11 +9,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
 #include "scenes/templates/CellTemplate.h"
 #include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
+#include "stage/StageItemButton.h"
 #include "util/TextFormat.h"
 
 namespace boardtest {
@@ -85,6 +88,7 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     ads_ = fake.get();
     ads->UseSdk(std::move(fake));
     gm_->SetSelectedStage(1);
+    gm_->PlayerItemList().assign(lv.items.begin(), lv.items.end());
     engine::SceneManager::AddScene(2, "GameStage", &StageSceneBuilder::Build);
     engine::SceneManager::AddScene(3, "Result", [] { engine::GameObject::Create("ResultScene"); });
     gm_->ChangeScene(SceneState::SS_Entry, SceneState::SS_GameStage);
@@ -226,7 +230,26 @@ std::string BoardFixture::Contents() const {
     return out;
 }
 
-void BoardFixture::GiveItem(ItemID id, int count) { gm_->AddItemCount(id, count); }
+void BoardFixture::GiveItem(ItemID id, int count) {
+    // Into the stage's bar once it is built, as a drop would; else to the player's records.
+    if (canvas_ && Board().stageInfo())
+        canvas_->ItemManager()->AddItem(ItemData{id, count});
+    else
+        gm_->AddItemCount(id, count);
+}
+
+bool BoardFixture::TapItem(ItemID id) {
+    const StageItemButton* button = canvas_->ItemManager()->GetItemButton(id);
+    if (!button || !button->gameObject().activeInHierarchy())
+        return false;
+    const engine::Vector3 at = button->transform().position();
+    const engine::Vector2 p = engine::Canvas::CanvasToScreenPoint({at.x, at.y});
+    engine::EventSystem* es = engine::EventSystem::Current();
+    es->PointerDown(p);
+    es->PointerUp(p);
+    StepFrame();
+    return true;
+}
 
 std::vector<double> BoardFixture::OpenTimes(const std::vector<IntTwo>& cells, double maxSeconds) {
     std::vector<double> at(cells.size(), -1);

@@ -20,6 +20,7 @@
 #include "engine/core/WeakRef.h"
 #include "game/AdsSdk.h"
 #include "tables/GameTypes.h"
+#include "tables/ItemData.h"
 #include "tables/ValueTypes.h"
 #include "tests/support/ScratchGame.h"
 
@@ -45,6 +46,8 @@ struct Level {
     float cellScale = 0;  // the cell size in world units; 0 = the scene's cell template
     // Extra table files (name -> text), such as "ItemDropTbl.csv".
     std::vector<std::pair<std::string, std::string>> tables;
+    // What the player owns when the stage starts (a count of 0 is an owned kind without units).
+    std::vector<ItemData> items;
 };
 
 // An advertising SDK that shows its interstitial when asked and closes it on demand.
@@ -89,6 +92,8 @@ protected:
     // A long press that flags (or unflags) the cell when the player owns the check flag.
     void Flag(int x, int y) { Hold(x, y, 0.55); }
     void GiveItem(ItemID id, int count = 1);
+    // Press and release on the item's button in the bar; false when the bar shows no such button.
+    bool TapItem(ItemID id);
     // From now, frame by frame: the game time at which each cell is first seen open (-1 if never).
     std::vector<double> OpenTimes(const std::vector<IntTwo>& cells, double maxSeconds = 2);
     // Names of the clips the board's open sound played, in order.

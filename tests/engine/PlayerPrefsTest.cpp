@@ -86,5 +86,29 @@ TEST_F(PlayerPrefsTest, DeleteAllClearsTheStoreOnSave) {
     EXPECT_EQ(std::get<int>(store_->mem.Values().at("b")), 2);
 }
 
+TEST_F(PlayerPrefsTest, ATransactionTurnsEverySaveInsideItIntoOneCommitAtItsEnd) {
+    PlayerPrefs::BeginTransaction();
+    PlayerPrefs::SetInt("gold", 50);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::BeginTransaction();  // nested, as a purchase inside a sale
+    PlayerPrefs::SetInt("items", 3);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::EndTransaction());
+    EXPECT_EQ(store_->commits, 0);
+    EXPECT_TRUE(PlayerPrefs::EndTransaction());
+    EXPECT_EQ(store_->commits, 1);
+    EXPECT_EQ(store_->mem.Values().size(), 2u);
+
+    // A refused commit is reported by the end and loses nothing: the next Save() tries again.
+    store_->refuse = true;
+    PlayerPrefs::BeginTransaction();
+    PlayerPrefs::SetInt("gold", 0);
+    EXPECT_FALSE(PlayerPrefs::EndTransaction());
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    store_->refuse = false;
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(std::get<int>(store_->mem.Values().at("gold")), 0);
+}
+
 }  // namespace
 }  // namespace engine

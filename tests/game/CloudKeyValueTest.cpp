@@ -57,7 +57,7 @@ TEST_F(CloudKeyValueTest, NothingIsMirroredWhileTheCloudSaveSettingIsOff) {
 }
 
 TEST_F(CloudKeyValueTest, PartialSavesMirrorTheirTexts) {
-    StartUp();
+    StartUpEmptyHanded();
     StageResultInfo r;
     r.stage_ = 12;
     r.score_ = 33;
@@ -172,7 +172,7 @@ TEST_F(CloudKeyValueTest, BadCloudTextsAndKeysChangeNothing) {
         {"stage.settings", R"([{"stage":1,"score":5,"stars":1}])"},  // merged, but no group to store it under
         {"accum.accoumdata", R"({"score":1})"},
     };
-    StartUp();
+    StartUpEmptyHanded();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.text);
         gm_->PlayerRecordList().clear();

@@ -98,7 +98,7 @@ TEST_F(CloudSaveTest, DownloadOnAnotherDeviceTakesTheProgressAndSavesIt) {
 }
 
 TEST_F(CloudSaveTest, LoadingTheSameSaveTwiceChangesNothingTheSecondTime) {
-    StartUp();
+    StartUpEmptyHanded();
     gm_->Player().SetLevel(6);
     gm_->AddItemCount(ItemID::Item_ID_Explode, 2);
     AddRecord(3, 100, 1);
@@ -119,7 +119,7 @@ TEST_F(CloudSaveTest, LoadingTheSameSaveTwiceChangesNothingTheSecondTime) {
 }
 
 TEST_F(CloudSaveTest, ADownloadKeepsTheBetterRecordOfEachStageAndReplacesTheRest) {
-    StartUp();
+    StartUpEmptyHanded();
     gm_->Player().SetLevel(9);
     AddRecord(1, 500, 3);
     AddRecord(2, 50, 1);
@@ -207,7 +207,7 @@ TEST_F(CloudSaveTest, BadAnswersCompleteTheDownloadAndApplyOnlyWhatIsUsable) {
         runner_.reset();
         UseStore({});
         runner_.emplace();
-        StartUp();
+        StartUpEmptyHanded();
         gm_->Player().AddGold(40);
         const auto storedBefore = SaveKeys();
         ASSERT_TRUE(ls_->LoadFromCloud());
@@ -265,7 +265,7 @@ TEST_F(CloudSaveTest, ADownloadedAdsOffFlagTurnsTheAdsOff) {
 }
 
 TEST_F(CloudSaveTest, ShutDownDuringAWaitingTransferStillWritesTheFullSave) {
-    StartUp();
+    StartUpEmptyHanded();
     ASSERT_TRUE(ls_->LoadFromCloud());  // never answered
     gm_->AddItemCount(ItemID::Item_ID_Check, 2);
     ShutDown();

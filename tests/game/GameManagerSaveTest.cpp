@@ -72,7 +72,7 @@ TEST_F(GameManagerSaveTest, PayingSavesTheProfileAndRefusalsChangeNothing) {
 }
 
 TEST_F(GameManagerSaveTest, GoodsAndItemCountsFollowTheirRules) {
-    StartUp();
+    StartUpEmptyHanded();
     EXPECT_EQ(gm_->AddItemCount(ItemID::Item_ID_None, 3), nullptr);
     EXPECT_EQ(gm_->AddItemCount(ItemID::Item_ID_Check, -1), nullptr);
     EXPECT_TRUE(gm_->PlayerItemList().empty());

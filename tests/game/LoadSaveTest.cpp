@@ -2,6 +2,11 @@
 // run, the ten-stage groups, and the flags that must survive a restart.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/core/SceneManager.h"
 #include "game/KeyString.h"
 #include "game/PackedDateTime.h"
@@ -21,7 +26,8 @@ class LoadSaveTest : public SaveFixture {};
 TEST_F(LoadSaveTest, FirstStartWritesAFreshSaveInOneCommit) {
     StartUp();
     EXPECT_EQ(Stored("player"), kFreshPlayer);
-    EXPECT_EQ(Stored("itemlist"), "[]");
+    // A new player owns the check flag and the switch.
+    EXPECT_EQ(Stored("itemlist"), R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])");
     EXPECT_EQ(Stored("quest"), kFreshQuest);
     EXPECT_EQ(Stored("saveddate"), "2026-05-04 10:00:00");
     for (const auto& [key, value] : store_->Values())
@@ -32,7 +38,33 @@ TEST_F(LoadSaveTest, FirstStartWritesAFreshSaveInOneCommit) {
     EXPECT_EQ(gm_->Player().Gold(), 0);
     EXPECT_EQ(gm_->Player().AccumAdsCount(), 3);
     EXPECT_TRUE(gm_->PlayerRecordList().empty());
-    EXPECT_TRUE(gm_->PlayerItemList().empty());
+    EXPECT_EQ(gm_->PlayerItemList(),
+              (std::deque<ItemData>{{ItemID::Item_ID_Check, 1}, {ItemID::Item_ID_Explode, 1}}));
+}
+
+TEST_F(LoadSaveTest, AnExistingProfileGetsNoStarterItems) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> stored;
+        std::optional<std::string> itemsAfter;
+    } cases[] = {
+        {"a profile that owns nothing", {{"saveddate", "x"}, {"player", R"({"level":4})"}, {"itemlist", "[]"}}, "[]"},
+        {"a profile with its items",
+         {{"saveddate", "x"}, {"player", R"({"level":4})"}, {"itemlist", R"([{"itemid":3,"itemcount":2}])"}},
+         R"([{"itemid":3,"itemcount":2}])"},
+        // No date, but an item list: not a first run, so nothing is granted over it.
+        {"a profile without its date", {{"itemlist", "[]"}}, "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner_.reset();
+        Seed(c.stored);
+        runner_.emplace();
+        StartUp();
+        EXPECT_EQ(Stored("itemlist"), c.itemsAfter);
+        for (const ItemData& d : gm_->PlayerItemList())
+            EXPECT_FALSE(d.itemId_ == ItemID::Item_ID_Check || d.itemId_ == ItemID::Item_ID_Explode);
+    }
 }
 
 TEST_F(LoadSaveTest, StartUpChangesToTheMapAfterOneSecond) {
@@ -49,7 +81,7 @@ TEST_F(LoadSaveTest, StartUpChangesToTheMapAfterOneSecond) {
 }
 
 TEST_F(LoadSaveTest, ARestartReadsBackWhatTheRunSaved) {
-    StartUp();
+    StartUpEmptyHanded();
     gm_->Player().SetLevel(12);
     gm_->Player().AddGold(350);
     gm_->AddItemCount(ItemID::Item_ID_Check, 2);
@@ -83,7 +115,7 @@ TEST_F(LoadSaveTest, ARestartReadsBackWhatTheRunSaved) {
 }
 
 TEST_F(LoadSaveTest, ShutDownWritesTheFullSaveThenTheSettings) {
-    StartUp();
+    StartUpEmptyHanded();
     gm_->AddItemCount(ItemID::Item_ID_Minescope, 5);  // saved by nobody until the end
     gm_->settings.music_ = false;
     store_->ClearCommits();
@@ -198,13 +230,36 @@ TEST_F(LoadSaveTest, NoRefillRunningStaysZeroAcrossARestart) {
     EXPECT_EQ(Stored("player"), kFreshPlayer);
 }
 
-TEST_F(LoadSaveTest, SavePlayerAndItemsWritesBothAndFlushes) {
-    StartUp();
+// A crash between two commits must never keep the price and lose the goods.
+TEST_F(LoadSaveTest, GoldAndTheItemsItPaysForAreCommittedTogether) {
+    StartUpEmptyHanded();
+    gm_->Player().AddGold(150);
     gm_->AddItemCount(ItemID::Item_ID_HLineOpener, 2);
+    auto oneCommitOfBoth = [this] {
+        ASSERT_EQ(store_->Commits().size(), 1u);
+        EXPECT_TRUE(store_->Commits()[0].contains("player"));
+        EXPECT_TRUE(store_->Commits()[0].contains("itemlist"));
+        EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    };
     store_->ClearCommits();
     gm_->SavePlayerAndItems();
     EXPECT_EQ(Stored("itemlist"), R"([{"itemid":4,"itemcount":2}])");
-    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
+    oneCommitOfBoth();
+
+    ShopData scope;
+    scope.type = GoodsType::GT_Item;
+    scope.idValue = static_cast<int>(ItemID::Item_ID_Minescope);
+    scope.count = 3;
+    scope.moneyId = MoneyID::Money_ID_Gold;
+    scope.price = 100;
+    store_->ClearCommits();
+    ASSERT_TRUE(gm_->BuyGoodsWithGold(scope));
+    EXPECT_EQ(Stored("itemlist"), R"([{"itemid":4,"itemcount":2},{"itemid":3,"itemcount":3}])");
+    EXPECT_NE(Stored("player").value_or("").find(R"("gold":50)"), std::string::npos);
+    oneCommitOfBoth();
+    store_->ClearCommits();
+    EXPECT_FALSE(gm_->BuyGoodsWithGold(scope));  // 50 gold left: nothing is written
+    EXPECT_TRUE(store_->Commits().empty());
 }
 
 TEST_F(LoadSaveTest, ABusyControllerRefusesTheFullSave) {

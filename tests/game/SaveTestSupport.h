@@ -120,6 +120,13 @@ protected:
         runner_->StepFrame();
         return gm_;
     }
+    // A first start whose player then owns nothing (the skills a new player gets taken away), for
+    // tests that count items from zero.
+    GameManager* StartUpEmptyHanded() {
+        StartUp();
+        gm_->PlayerItemList().clear();
+        return gm_;
+    }
     // Ends the run (the engine shuts down) and starts a new one on what the store kept.
     void Restart() {
         runner_.reset();

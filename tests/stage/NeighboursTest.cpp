@@ -1,17 +1,18 @@
-// The parts that answer "none" until items, monsters and tutorials arrive: the item bar reads the
-// player's records, the tutorial lets everything through, stages play without monsters; and the
-// press tracker that turns a hold into a long press.
+// The item bar's selection on its own, the parts that answer "none" until monsters and tutorials
+// arrive (the tutorial lets everything through, stages play without monsters), and the press
+// tracker that turns a hold into a long press.
 #include <gtest/gtest.h>
 
 #include "board/Cell.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Handheld.h"
 #include "game/GameManager.h"
-#include "stage/BaseItem.h"
 #include "stage/BlockerManager.h"
+#include "stage/CheckItem.h"
 #include "stage/DragHandler.h"
 #include "stage/GameStageGold.h"
 #include "stage/GameStageItemManager.h"
+#include "stage/MineScopeItem.h"
 #include "stage/MonsterBlocker.h"
 #include "stage/TutorialInputClickCell.h"
 #include "stage/TutorialInputDragCell.h"
@@ -30,23 +31,11 @@ protected:
     GameStageItemManager* items_ = engine::GameObject::Create("Items")->AddComponent<GameStageItemManager>();
 };
 
-TEST_F(NeighboursTest, TheItemBarAnswersFromThePlayersRecords) {
-    gm_->PlayerItemList().clear();
-    EXPECT_FALSE(items_->HasItem(ItemID::Item_ID_Check));
-    items_->AddItem(ItemData{ItemID::Item_ID_Check, 0});  // no units: no record
-    EXPECT_FALSE(items_->HasItem(ItemID::Item_ID_Check));
-    items_->AddItem(ItemData{ItemID::Item_ID_Minescope, 2});
-    items_->AddItem(ItemData{ItemID::Item_ID_Minescope, 3});
-    EXPECT_TRUE(items_->HasItem(ItemID::Item_ID_Minescope));
-    ASSERT_EQ(gm_->PlayerItemList().size(), 1u);
-    EXPECT_EQ(gm_->PlayerItemList()[0].count_, 5);
-    EXPECT_EQ(items_->SelectedItem(), nullptr);
-}
-
 TEST_F(NeighboursTest, SelectingReleasingAndCancellingItems) {
     ItemData checkRec{ItemID::Item_ID_Check, 1};
     ItemData scopeRec{ItemID::Item_ID_Minescope, 1};
-    BaseItem check, scope;
+    CheckItem check;
+    MineScopeItem scope;
     check.Init(&checkRec, nullptr);
     scope.Init(&scopeRec, nullptr);
     EXPECT_TRUE(check.IsSkill());
@@ -63,9 +52,6 @@ TEST_F(NeighboursTest, SelectingReleasingAndCancellingItems) {
     EXPECT_EQ(items_->SelectedItem(), nullptr);
     items_->CancelSelectedItem(ItemID::Item_ID_Check);  // nothing selected: nothing
     EXPECT_EQ(log.Lines().size(), 1u);
-    Cell* cell = engine::GameObject::Create("Cell")->AddComponent<Cell>();
-    EXPECT_TRUE(check.OnClickCell(cell));  // the base item takes a click on any cell
-    EXPECT_FALSE(check.OnClickCell(nullptr));
 }
 
 TEST_F(NeighboursTest, TheRefreshShowsThePlayersGold) {

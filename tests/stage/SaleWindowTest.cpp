@@ -38,7 +38,6 @@ protected:
         s.gem = 1;
         s.tables = {{"ClickCountSaleTbl.csv", sale}};
         StartStage(s);
-        Manager().PlayerItemList().clear();
         BeginPlay();
     }
     ClickCountSaleWindow& Window() const { return *Canvas().SaleWindow(); }

@@ -46,6 +46,8 @@ void StageScreenFixture::StartStage(const Stage& s) {
     gm_ = gmObj->AddComponent<GameManager>();
     gmObj->AddComponent<AdsManager>();
     gm_->SetSelectedStage(1);
+    gm_->PlayerItemList().assign(s.items.begin(), s.items.end());
+    gm_->Player().AddGold(s.gold);
     engine::SceneManager::AddScene(2, "GameStage", &StageSceneBuilder::Build);
     engine::SceneManager::AddScene(3, "Result", [] { engine::GameObject::Create("ResultScene"); });
     gm_->ChangeScene(SceneState::SS_Entry, SceneState::SS_GameStage);

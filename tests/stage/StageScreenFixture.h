@@ -9,6 +9,7 @@
 
 #include "board/MainBoard.h"
 #include "engine/core/HeadlessRunner.h"
+#include "tables/ItemData.h"
 #include "tests/support/ScratchGame.h"
 
 class Cell;
@@ -28,6 +29,9 @@ struct Stage {
     std::vector<std::string> picture{"....", "....", "..G.", "M..."};
     // Extra tables by file name ("ClickCountSaleTbl.csv").
     std::vector<std::pair<std::string, std::string>> tables;
+    // What the player owns when the stage starts.
+    std::vector<ItemData> items;
+    int gold = 0;
 };
 
 class StageScreenFixture : public ::testing::Test {

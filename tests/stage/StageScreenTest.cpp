@@ -34,6 +34,7 @@ using stagetest::Stage;
 // An item that takes or declines the clicks aimed with it.
 class TestItem : public BaseItem {
 public:
+    std::unique_ptr<BaseItem> Clone() const override { return std::make_unique<TestItem>(); }
     bool OnClickCell(Cell*) override {
         ++aimed;
         return takes;
@@ -49,7 +50,7 @@ protected:
         auto* t = obj ? obj->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<none>";
     }
-    void OwnFlag() { Manager().PlayerItemList().push_back(ItemData{ItemID::Item_ID_Check, 1}); }
+    void OwnFlag() { Canvas().ItemManager()->AddItem(ItemData{ItemID::Item_ID_Check, 1}); }
 };
 
 TEST_F(StageScreenTest, SetUpShowsTheStageAndTheRefreshKeepsCountersCurrent) {
@@ -160,7 +161,6 @@ TEST_F(StageScreenTest, AShortHoldIsAClick) {
 TEST_F(StageScreenTest, WithoutTheFlagItemALongPressNeitherFlagsNorClicks) {
     StartStage();
     BeginPlay();
-    Manager().PlayerItemList().clear();
     const int vibrated = engine::Handheld::VibrateCount();
     Hold(3, 3, 0.6);
     EXPECT_FALSE(CellAt(3, 3)->IsChecked());
