@@ -148,6 +148,7 @@ public:
     bool DecMoney(BuyType bt, int price);
 
     PlayerInfo& Player() { return player_; }
+    const PlayerInfo& Player() const { return player_; }
     QuestManager& QuestMng() { return questMng_; }
     FirebaseConfig& FirebaseCfg() { return firebaseConfig_; }
     // The controllers that the start scene attaches beside the manager (null until then).

@@ -76,9 +76,13 @@ void LoadSave::PutLocalText(std::string_view key) {
 
 void LoadSave::LoadFromLocalFile() {
     if (engine::PlayerPrefs::GetString(KeyString::LS::SavedDate).empty()) {
-        // A first run: the new player starts with the two skills, so flags work from stage 1.
-        GameManager* gm = GameManager::Instance();
-        if (gm && !engine::PlayerPrefs::HasKey(KeyString::LS::ItemList))
+        // A first run: the new player starts with the two skills, so flags work from stage 1. An
+        // item list put in place beforehand (a tester's profile) is taken instead.
+        savedUserDataDic_ = Json::object();
+        PutLocalText(KeyString::LS::ItemList);
+        if (savedUserDataDic_->contains(KeyString::LS::ItemList))
+            LoadItems();
+        else if (GameManager* gm = GameManager::Instance())
             gm->GrantStarterItems();
         SaveToLocalFile();
         return;

@@ -30,6 +30,10 @@ event system. Prints one JSON object on one line:
   "board"             the board as the stage left it, rows from the top; each
                       slot null (empty) or {"type": "CT_EMPTY" | "CT_GEM" |
                       "CT_MINE", "open", "hint", "checked"}
+  "items"             the player's item list after the attempt, in its order:
+                      [{"itemid": N, "itemcount": N}, ...] (1 check, 2 explode,
+                      3 minescope, 4 hline, 5 ninecells)
+  "gold"              the player's gold after the attempt
   "log"               with --trace: every line the game's logger and the
                       engine's debug log wrote, in order, without line ends
 
@@ -40,18 +44,25 @@ ignored. Slots count from the left (X) and from the bottom row (Y = 0).
   click X Y    press and release on the cell in slot (X, Y), in one frame
   hold X Y     press on it, hold 0.6 s, release (marks it when the player
                owns the check flag)
+  item NAME    press and release the button of item NAME in the item bar
+               (check, explode, minescope, hline or ninecells, as the tables
+               name them): the next click aims it; the switch (explode)
+               opens every marked cell on the release itself
   wait S       let S seconds pass (S from 0 to 3600)
   buy          press the click sale window's buy button
   close        press the click sale window's close button
   giveup       leave the stage through the pause window's exit button
-Clicks, holds and giveup happen as soon as the board waits for input; buy and
-close as soon as the click sale window is open. After the last line the stage
-runs on to its end; left waiting for a click it is given up, left on the click
-sale window that window is closed.
+Clicks, holds, items and giveup happen as soon as the board waits for input;
+buy and close as soon as the click sale window is open. After the last line
+the stage runs on to its end; left waiting for a click it is given up, left on
+the click sale window that window is closed.
 
 --bot plays instead of a script: it reads only what a player sees (the open
-cells' hints, the marks, the counters), presses a cell it can prove safe, else
-the least risky one, and declines the click sale.
+cells' hints, the marks, the counters, the item bar), presses a cell it can
+prove safe, else the least risky one, and declines the click sale. While the
+mine goal wants mines it takes the mines it can prove: with the check flag and
+the switch in the bar it marks them and presses the switch, else it steps on
+them. It never presses a marked cell.
 
 options:
   --data DIR          the data folder (default: the game's own data)
@@ -72,7 +83,10 @@ options:
 
 exit status: 0 the stage was played to its end, 1 it could not be (a line on
 standard error says why; the JSON is still printed), 2 bad arguments, an
-unreadable script line or a stage the level table lacks (nothing is played)
+unreadable script line or a stage the level table lacks (nothing is played),
+or an item line for an item the stage's item bar does not hold ("script line
+N: the item bar holds no NAME"; the stage is ended and the JSON printed as
+for 1)
 )";
 
 constexpr const char* kTool = "deepfold-cli play";
@@ -113,6 +127,7 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
 
     std::string problem;
     PlayReport::BoardState finalBoard;
+    bool scriptAtFault = false;
     {
         PlayRunner runner(session);
         bool played = runner.EnterStage(*stage, problem);
@@ -123,15 +138,17 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
         if (!runner.Finish(finishProblem) && problem.empty())
             problem = finishProblem;
         finalBoard = runner.FinalBoard();
+        scriptAtFault = runner.ScriptAtFault();
     }
     const std::optional<StageResultInfo> result = gm->CurPlayerRec();
+    const PlayReport::PlayerState player = PlayReport::Capture(*gm);
     session.Shutdown();  // the game's own end: the full save, then the settings
 
     const std::vector<std::string> log = session.Log();
-    out << PlayReport::Line(result, finalBoard, args.Flag("--trace") ? &log : nullptr) << "\n";
+    out << PlayReport::Line(result, finalBoard, player, args.Flag("--trace") ? &log : nullptr) << "\n";
     if (!problem.empty()) {
         err << kTool << ": " << problem << "\n";
-        return kExitProblems;
+        return scriptAtFault ? kExitUsage : kExitProblems;
     }
     return kExitOk;
 }

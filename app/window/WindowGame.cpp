@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "app/cli/ToolOptions.h"
+#include "engine/platform/Handheld.h"
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlRumble.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -128,6 +130,7 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
     auto audio = engine::sdl::SdlAudioBackend::Open(assets, error);
     if (!audio)
         err << kTool << ": no sound (" << error << "); the game plays silent\n";
+    rumble_ = std::make_unique<engine::sdl::SdlRumble>();
 
     // Without vsync the frames are held to the display's rate (on the real clock only).
     if (clock == cli::GameSession::ClockKind::Real)
@@ -140,6 +143,7 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
         e.SetInput(std::make_unique<engine::sdl::SdlInput>(*window_));
         if (audio)
             e.SetAudioBackend(std::move(audio));
+        engine::Handheld::SetVibrator([rumble = rumble_.get()] { rumble->Vibrate(); });
     };
     session_->Begin(setup);
     rc = cli::kExitOk;

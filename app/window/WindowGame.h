@@ -1,6 +1,7 @@
 // The game in a window: the same start-up and end as the tools (GameSession), on an engine with
-// the SDL window, renderer, input and sound. `deepfold` runs it on the wall clock; the window test
-// runs it on the virtual clock, one frame per StepFrame.
+// the SDL window, renderer, input and sound, and a controller's rumble for the vibration.
+// `deepfold` runs it on the wall clock; the window test runs it on the virtual clock, one frame per
+// StepFrame.
 //
 //   WindowGame game;
 //   int rc = 0;
@@ -18,6 +19,7 @@
 #include "app/cli/GameSession.h"
 
 namespace engine::sdl {
+class SdlRumble;
 class SdlSystem;
 class SdlWindow;
 }  // namespace engine::sdl
@@ -55,10 +57,11 @@ public:
     engine::sdl::SdlWindow& Window() { return *window_; }
 
 private:
-    // Members go in reverse: the session (its engine holds the renderer, input and sound) before
-    // the window, the window before SDL.
+    // Members go in reverse: the session (its engine holds the renderer, input, sound and the
+    // vibrator) before the rumble and the window, those before SDL.
     std::unique_ptr<engine::sdl::SdlSystem> sdl_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
+    std::unique_ptr<engine::sdl::SdlRumble> rumble_;
     std::unique_ptr<cli::GameSession> session_;
 };
 

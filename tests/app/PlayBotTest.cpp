@@ -54,6 +54,53 @@ TEST(PlayBotTest, ChoosesBySafetyThenGemsThenReadingOrder) {
     }
 }
 
+TEST(PlayBotTest, WithTheFlagAndTheSwitchWantedMinesAreMarkedThenSetOff) {
+    using Move = PlayBot::Move;
+    const std::vector<ItemID> both{ItemID::Item_ID_Check, ItemID::Item_ID_Explode};
+    struct Case {
+        const char* name;
+        const char* picture;
+        int minesWanted;
+        std::vector<ItemID> bar;
+        std::vector<IntTwo> refused;
+        bool switchRefused;
+        Move move;
+        int x, y;  // for a cell move
+    };
+    // The 1 clears four cells around it, so (0, 1) is the -1's mine.
+    const char* mine = "# # # #\n-1 # 1 #";
+    const char* marked = "F # # #\n-1 # 1 #";
+    const Case cases[] = {
+        {"mark the wanted mine", mine, 1, both, {}, false, Move::Flag, 0, 1},
+        {"then the switch", marked, 1, both, {}, false, Move::Switch, 0, 0},
+        // Nothing more to prove: what is marked goes off now.
+        {"the switch with fewer than wanted", marked, 2, both, {}, false, Move::Switch, 0, 0},
+        // The switch did nothing: a safe cell, never the marked one.
+        {"switch refused", marked, 1, both, {}, true, Move::Press, 1, 1},
+        {"mark refused", mine, 1, both, {{0, 1}}, false, Move::Press, 1, 1},
+        // Without the switch a mark gains nothing: the mine is stepped on.
+        {"flag only", mine, 1, {ItemID::Item_ID_Check}, {}, false, Move::Press, 0, 1},
+        {"switch only", mine, 1, {ItemID::Item_ID_Explode}, {}, false, Move::Press, 0, 1},
+        // No mine wanted: the mine is left alone, and so is a marked one.
+        {"no mine wanted", mine, 0, both, {}, false, Move::Press, 1, 1},
+        {"no mine wanted, one marked", marked, 0, both, {}, false, Move::Press, 1, 1},
+        // Enough marked for the goal: no more marks, the switch.
+        {"enough marked", "F # # F\n-1 # -1 #", 1, both, {}, false, Move::Switch, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotView view = View(c.picture, c.minesWanted);
+        view.barItems = c.bar;
+        const auto choice = PlayBot::Choose(view, c.refused, c.switchRefused);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->move, c.move);
+        if (c.move == Move::Switch)
+            continue;
+        EXPECT_EQ(choice->x, c.x);
+        EXPECT_EQ(choice->y, c.y);
+    }
+}
+
 TEST(PlayBotTest, MarksMonstersEmptySlotsAndRefusedCellsAreNeverPressed) {
     const BotView view = View("F M .\n# 2 #");
     // The 2's closed cells are the marked one, the monster's and (0,0), (2,0).

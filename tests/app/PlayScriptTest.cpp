@@ -39,6 +39,38 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsLine) {
     EXPECT_EQ(a[5].line, 8);
 }
 
+TEST(PlayScriptTest, AnItemLineTakesTheTablesItemWords) {
+    struct Case {
+        const char* text;
+        ItemID item;
+    };
+    // The tables' words, in any letter case as the tables take them.
+    const Case cases[] = {
+        {"item check", ItemID::Item_ID_Check},
+        {"item explode", ItemID::Item_ID_Explode},
+        {"item minescope  # the scope", ItemID::Item_ID_Minescope},
+        {"\titem hline", ItemID::Item_ID_HLineOpener},
+        {"item ninecells\r", ItemID::Item_ID_OpenerInNineCells},
+        {"item MineScope", ItemID::Item_ID_Minescope},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto script = PlayScript::Parse(c.text, error);
+        ASSERT_TRUE(script) << error;
+        ASSERT_EQ(script->Actions().size(), 1u);
+        const cli::PlayAction& a = script->Actions()[0];
+        EXPECT_EQ(a.kind, PlayActionKind::Item);
+        EXPECT_EQ(a.item, c.item);
+        EXPECT_EQ(a.line, 1);
+    }
+    // An item line aims at no slot, so no board is too small for it.
+    std::string error;
+    const auto script = PlayScript::Parse("item hline\nclick 0 0\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->CheckBoard(1, 1), std::nullopt);
+}
+
 TEST(PlayScriptTest, AScriptOfCommentsHasNoActions) {
     std::string error;
     const auto script = PlayScript::Parse("# nothing to do\n\n   \n#click 1 1\n", error);
@@ -52,8 +84,8 @@ TEST(PlayScriptTest, TheFirstBadLineIsNamedWithWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {"jump 1 2", "script line 1: unknown action 'jump' (click, hold, wait, buy, close, giveup)"},
-        {"click 1 1\nClick 1 1", "script line 2: unknown action 'Click' (click, hold, wait, buy, close, giveup)"},
+        {"jump 1 2", "script line 1: unknown action 'jump' (click, hold, item, wait, buy, close, giveup)"},
+        {"click 1 1\nClick 1 1", "script line 2: unknown action 'Click' (click, hold, item, wait, buy, close, giveup)"},
         {"click 1", "script line 1: click needs X Y"},
         {"hold", "script line 1: hold needs X Y"},
         {"click 1 2 3", "script line 1: click takes only X Y, found '3' after them"},
@@ -71,6 +103,12 @@ TEST(PlayScriptTest, TheFirstBadLineIsNamedWithWhatIsWrong) {
         {"\n\nbuy 2", "script line 3: buy takes nothing, found '2' after it"},
         {"close now", "script line 1: close takes nothing, found 'now' after it"},
         {"giveup # fine\ngiveup x", "script line 2: giveup takes nothing, found 'x' after it"},
+        {"item", "script line 1: item needs NAME"},
+        {"item check explode", "script line 1: item takes only NAME, found 'explode' after it"},
+        {"click 0 0\nitem bomb", "script line 2: unknown item 'bomb'"},
+        {"item 3", "script line 1: unknown item '3'"},
+        {"item Item_ID_Check", "script line 1: unknown item 'Item_ID_Check'"},
+        {"item gold", "script line 1: unknown item 'gold'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

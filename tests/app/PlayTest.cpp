@@ -39,6 +39,8 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
         {"sale-bought", true, "2", "3", false, 300, nullptr},
         {"giveup-trace", false, "2", "11", true, 0, nullptr},
         {"hold-marks", false, "2", "11", false, 0, R"([{"itemid":1,"itemcount":1}])"},
+        {"items-switch-scope", false, "3", "1", true, 500,
+         R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1},{"itemid":3,"itemcount":1}])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +109,7 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
     };
     const Case cases[] = {
         {"unknown action", "click 0 0\njump 1 1\n", {"--stage", "1"},
-         "script line 2: unknown action 'jump' (click, hold, wait, buy, close, giveup)\n"},
+         "script line 2: unknown action 'jump' (click, hold, item, wait, buy, close, giveup)\n"},
         {"bad number", "# start\n\nwait 1\nclick 0 x\n", {"--stage", "1"},
          "script line 4: Y 'x' is not a whole number of 0 or more\n"},
         {"off the board", "click 1 1\nhold 4 5\n", {"--stage", "1"},
@@ -165,6 +167,87 @@ TEST_F(PlayTest, AnActionTheGameIsNotReadyForIsNamedAndTheStageStillEnds) {
         ASSERT_TRUE(r.json["result"].is_object());
         EXPECT_EQ(r.json["result"]["success"], false);
     }
+}
+
+TEST_F(PlayTest, AnItemTheBarLacksStopsTheScriptAtItsLine) {
+    struct Case {
+        const char* name;
+        const char* items;  // null: --memory, a fresh player
+        const char* script;
+        const char* err;
+        int clicks;          // the clicks played before the line
+        const char* after;   // the item list after the attempt
+    };
+    // Shipped stage 2 with seed 11.
+    const Case cases[] = {
+        {"a fresh player has only the skills", nullptr, "click 0 4\nitem minescope\nclick 1 4\n",
+         "deepfold-cli play: script line 2: the item bar holds no minescope\n", 1,
+         R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])"},
+        {"no items at all", "[]", "item check\n", "deepfold-cli play: script line 1: the item bar holds no check\n", 0,
+         "[]"},
+        {"the lines before it are played", R"([{"itemid":4,"itemcount":3}])",
+         "item hline\nclick 0 4\n# and then\nitem Explode\n",
+         "deepfold-cli play: script line 4: the item bar holds no Explode\n", 0, R"([{"itemid":4,"itemcount":2}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> words{"--stage", "2", "--seed", "11", "--script", WriteFile("item.script", c.script)};
+        if (c.items) {
+            const auto profile = TempPath("profile-lacks");
+            std::filesystem::remove_all(profile);
+            SeedProfile(profile, 0, c.items);
+            words.insert(words.end(), {"--profile", profile.string()});
+        }
+        const Result r = Play(words);
+        EXPECT_EQ(r.rc, 2);
+        EXPECT_EQ(r.err, c.err);
+        // The stage is still ended, and what it did so far reported.
+        ASSERT_FALSE(r.json.is_discarded()) << r.out;
+        ASSERT_TRUE(r.json["result"].is_object());
+        EXPECT_EQ(r.json["result"]["success"], false);
+        EXPECT_EQ(r.json["result"]["clickCount"], c.clicks);
+        EXPECT_EQ(r.json["items"], Json::parse(c.after));
+    }
+}
+
+TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
+    // Shipped stage 2 with seed 11: gems lie under (1, 3) and (3, 3).
+    const std::string script = WriteFile("scope.script", "item minescope\nclick 1 3\nitem minescope\nclick 3 3\n");
+    struct Case {
+        const char* name;
+        const char* items;
+        const char* after;
+        bool paid;  // the second use was bought with gold
+    };
+    const Case cases[] = {
+        {"units for both", R"([{"itemid":3,"itemcount":3}])", R"([{"itemid":3,"itemcount":1}])", false},
+        {"a unit for the first", R"([{"itemid":3,"itemcount":1}])", R"([{"itemid":3,"itemcount":0}])", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto profile = TempPath(std::string("profile-scope-") + (c.paid ? "paid" : "units"));
+        SeedProfile(profile, 500, c.items);
+        const Result r = Play({"--stage", "2", "--seed", "11", "--script", script, "--profile", profile.string()});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(r.json["items"], Json::parse(c.after));
+        if (c.paid)
+            EXPECT_LT(r.json["gold"].get<int>(), 500);
+        else
+            EXPECT_EQ(r.json["gold"], 500);
+        // The scope shows each gem and leaves its cell closed; no click is spent.
+        for (const int x : {1, 3}) {
+            const Json& cell = r.json["board"][1][x];
+            EXPECT_EQ(cell["type"], "CT_GEM");
+            EXPECT_EQ(cell["open"], false);
+            EXPECT_EQ(cell["checked"], true);
+        }
+        EXPECT_EQ(r.json["remainClickCount"], 20);
+    }
+    // A fresh player starts with the two skills and no gold.
+    const Result fresh = Play({"--stage", "2", "--seed", "11", "--script", WriteFile("none.script", "wait 0\n"), "--memory"});
+    ASSERT_EQ(fresh.rc, 0) << fresh.err;
+    EXPECT_EQ(fresh.json["items"], Json::parse(R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])"));
+    EXPECT_EQ(fresh.json["gold"], 0);
 }
 
 TEST_F(PlayTest, AProfileKeepsWhatTheStageSavedAndTheNextRunGoesOnFromIt) {

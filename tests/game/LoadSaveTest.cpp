@@ -52,8 +52,9 @@ TEST_F(LoadSaveTest, AnExistingProfileGetsNoStarterItems) {
         {"a profile with its items",
          {{"saveddate", "x"}, {"player", R"({"level":4})"}, {"itemlist", R"([{"itemid":3,"itemcount":2}])"}},
          R"([{"itemid":3,"itemcount":2}])"},
-        // No date, but an item list: not a first run, so nothing is granted over it.
-        {"a profile without its date", {{"itemlist", "[]"}}, "[]"},
+        // No date yet, but an item list put in place (a tester's profile): taken, nothing granted.
+        {"an item list before the first run", {{"itemlist", R"([{"itemid":3,"itemcount":2}])"}},
+         R"([{"itemid":3,"itemcount":2}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,9 @@
 #include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
+#include "stage/StageItemButton.h"
 
 namespace cli {
 
@@ -29,6 +32,12 @@ BotView BotView::FromBoard(const MainBoard& board) {
     // The goal counter: what is still to find.
     if (const StageInfo* si = board.stageInfo())
         v.minesWanted = std::max(0, si->GoalMine() - si->FindMine());
+    if (const GameStageCanvas* canvas = board.uiCanvas(); canvas && canvas->ItemManager())
+        for (int id = static_cast<int>(ItemID::Item_ID_Check); id < static_cast<int>(ItemID::Item_ID_Max); ++id) {
+            const StageItemButton* button = canvas->ItemManager()->GetItemButton(static_cast<ItemID>(id));
+            if (button && button->gameObject().activeInHierarchy())
+                v.barItems.push_back(static_cast<ItemID>(id));
+        }
     return v;
 }
 
@@ -93,6 +102,10 @@ std::optional<BotView> BotView::FromText(std::string_view picture, std::string& 
         }
     }
     return v;
+}
+
+bool BotView::BarHolds(ItemID id) const {
+    return std::find(barItems.begin(), barItems.end(), id) != barItems.end();
 }
 
 bool BotView::Clickable(int x, int y) const {

@@ -1,11 +1,13 @@
 // The board as a player sees it: which slots hold a cell, which cells are open and the hints they
-// show, which are marked, where monsters stand, and the goal counters. Nothing that lies under a
-// closed cell.
+// show, which are marked, where monsters stand, the goal counters and the item bar's buttons.
+// Nothing that lies under a closed cell.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tables/GameTypes.h"
 
 class MainBoard;
 
@@ -35,8 +37,13 @@ public:
     // A closed cell the player can press: not marked and no monster on it.
     bool Clickable(int x, int y) const;
 
+    // The item bar shows a button for that item.
+    bool BarHolds(ItemID id) const;
+
     // Mines still wanted by the goal counter (0 when the stage has no mine goal or it is met).
     int minesWanted = 0;
+    // The items whose buttons the bar shows, in ascending id.
+    std::vector<ItemID> barItems;
 
 private:
     int width_ = 0;

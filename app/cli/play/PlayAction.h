@@ -1,5 +1,8 @@
 // One step of a play script: what the tester's finger does, and the script line it came from.
 #pragma once
+#include <string>
+
+#include "tables/GameTypes.h"
 
 namespace cli {
 
@@ -10,6 +13,7 @@ enum class PlayActionKind : int {
     Buy = 3,     // the sale window's buy button
     Close = 4,   // the sale window's close button
     GiveUp = 5,  // the pause window's exit button
+    Item = 6,    // an item's button in the item bar: selects it for the next click
 };
 
 struct PlayAction {
@@ -17,6 +21,8 @@ struct PlayAction {
     int x = 0;             // slot column for Click and Hold, from the left
     int y = 0;             // slot row for Click and Hold, 0 = the bottom row
     double seconds = 0;    // for Wait
+    ItemID item = ItemID::Item_ID_None;  // for Item
+    std::string itemWord;  // for Item, as the script wrote it
     int line = 0;          // the script line, from 1
 };
 

@@ -114,11 +114,35 @@ double MineRisk(Grid& g, int x, int y) {
     return risk < 0 ? PlayBot::kUnknownMineRisk : std::clamp(risk, 0.0, 1.0);
 }
 
+// With the flag and the switch, mines the goal wants are marked and then set off together: a mine
+// stepped on costs clicks, the switch does not. Marks beyond what the goal wants gain nothing.
+std::optional<PlayBot::Choice> CollectMines(const BotView& view, Grid& g, const std::vector<IntTwo>& refused,
+                                            bool switchRefused) {
+    if (view.minesWanted <= 0 || !view.BarHolds(ItemID::Item_ID_Check) || !view.BarHolds(ItemID::Item_ID_Explode))
+        return std::nullopt;
+    int marked = 0;
+    for (int x = 0; x < view.Width(); ++x)
+        for (int y = 0; y < view.Height(); ++y)
+            if (view.At(x, y).present && view.At(x, y).checked)
+                ++marked;
+    if (marked < view.minesWanted)
+        for (int y = view.Height() - 1; y >= 0; --y)
+            for (int x = 0; x < view.Width(); ++x)
+                if (view.Clickable(x, y) && !Contains(refused, x, y) && g.At(x, y) == Known::Mine)
+                    return PlayBot::Choice{PlayBot::Move::Flag, x, y, 1, GemChance(g, x, y)};
+    if (marked > 0 && !switchRefused)
+        return PlayBot::Choice{PlayBot::Move::Switch, 0, 0, 0, 0};
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused) {
+std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused,
+                                               bool switchRefused) {
     Grid g(view);
     Deduce(g);
+    if (auto collect = CollectMines(view, g, refused, switchRefused))
+        return collect;
     std::optional<Choice> best;
     auto better = [&](const Choice& c) {
         if (!best)
@@ -137,7 +161,7 @@ std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::v
         for (int x = 0; x < view.Width(); ++x) {
             if (!view.Clickable(x, y) || Contains(refused, x, y))
                 continue;
-            const Choice c{x, y, MineRisk(g, x, y), GemChance(g, x, y)};
+            const Choice c{Move::Press, x, y, MineRisk(g, x, y), GemChance(g, x, y)};
             if (better(c))
                 best = c;
         }

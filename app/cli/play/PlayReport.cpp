@@ -3,6 +3,7 @@
 #include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
+#include "game/GameManager.h"
 #include "game/StageResultInfo.h"
 
 namespace cli {
@@ -44,13 +45,23 @@ PlayReport::BoardState PlayReport::Capture(const MainBoard& board) {
     return s;
 }
 
+PlayReport::PlayerState PlayReport::Capture(const GameManager& gm) {
+    PlayerState p;
+    for (const ItemData& item : gm.PlayerItemList())
+        p.items.push_back(Json{{"itemid", static_cast<int>(item.itemId_)}, {"itemcount", item.count_}});
+    p.gold = gm.Player().Gold();
+    return p;
+}
+
 std::string PlayReport::Line(const std::optional<StageResultInfo>& result, const BoardState& state,
-                             const std::vector<std::string>* log) {
+                             const PlayerState& player, const std::vector<std::string>* log) {
     Json out = Json::object();
     out["result"] = result ? Result(*result) : Json(nullptr);
     out["remainClickCount"] = state.remainClickCount;
     out["turns"] = state.turns;
     out["board"] = state.board;
+    out["items"] = player.items;
+    out["gold"] = player.gold;
     if (log)
         out["log"] = *log;
     // Log lines carry table text, which need not be UTF-8.

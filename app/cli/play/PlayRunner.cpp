@@ -3,6 +3,7 @@
 #include "app/cli/GameSession.h"
 #include "app/cli/play/BotView.h"
 #include "app/cli/play/PlayBot.h"
+#include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Waits.h"
@@ -14,8 +15,10 @@
 #include "scenes/StageSceneBuilder.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
 #include "stage/GoalWindow.h"
 #include "stage/PauseWindow.h"
+#include "stage/StageItemButton.h"
 #include "util/TextFormat.h"
 
 namespace cli {
@@ -29,6 +32,7 @@ const char* Verb(PlayActionKind k) {
     case PlayActionKind::Buy: return "buy";
     case PlayActionKind::Close: return "close";
     case PlayActionKind::GiveUp: return "giveup";
+    case PlayActionKind::Item: return "item";
     }
     return "?";
 }
@@ -132,7 +136,10 @@ bool PlayRunner::Hold(int x, int y) {
 
 bool PlayRunner::TapButton(const char* path, const char* what, std::string& error) {
     GameStageCanvas* canvas = Canvas();
-    engine::GameObject* go = canvas ? canvas->gameObject().FindChild(path) : nullptr;
+    return TapButton(canvas ? canvas->gameObject().FindChild(path) : nullptr, what, error);
+}
+
+bool PlayRunner::TapButton(engine::GameObject* go, const char* what, std::string& error) {
     engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
     if (!button || !go->activeInHierarchy()) {
         error = TextFormat::Format("{0} is not shown", what);
@@ -148,6 +155,13 @@ bool PlayRunner::TapButton(const char* path, const char* what, std::string& erro
     es->PointerUp(at);
     Step();
     return true;
+}
+
+engine::GameObject* PlayRunner::ItemButton(ItemID id) const {
+    const GameStageCanvas* canvas = Canvas();
+    const StageItemButton* button =
+        canvas && canvas->ItemManager() ? canvas->ItemManager()->GetItemButton(id) : nullptr;
+    return button && button->gameObject().activeInHierarchy() ? &button->gameObject() : nullptr;
 }
 
 bool PlayRunner::GiveUp(std::string& error) {
@@ -236,6 +250,19 @@ bool PlayRunner::Perform(const PlayAction& a, std::string& error) {
                        a.kind == PlayActionKind::Buy ? "the buy button" : "the close button", why))
             return fail(why);
         return true;
+    case PlayActionKind::Item: {
+        if (SaleOpen())
+            return fail("the click sale window is open (buy or close it first)");
+        engine::GameObject* button = ItemButton(a.item);
+        if (!button) {
+            scriptAtFault_ = true;
+            error = TextFormat::Format("script line {0}: the item bar holds no {1}", a.line, a.itemWord);
+            return false;
+        }
+        if (!TapButton(button, "the item's button", why))
+            return fail(why);
+        return true;
+    }
     case PlayActionKind::Wait:
         break;
     }
@@ -243,6 +270,7 @@ bool PlayRunner::Perform(const PlayAction& a, std::string& error) {
 }
 
 bool PlayRunner::RunScript(const std::vector<PlayAction>& actions, std::string& error) {
+    scriptAtFault_ = false;
     for (const PlayAction& a : actions)
         if (!Perform(a, error))
             return false;
@@ -267,15 +295,38 @@ bool PlayRunner::BotStep(std::string& error) {
                 return false;
             continue;
         }
-        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_);
+        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_, switchRefused_);
         if (!choice)
             return GiveUp(error);
-        if (Click(choice->x, choice->y))
+        if (BotMove(*choice)) {
             refused_.clear();
-        else
+            switchRefused_ = false;
+        } else if (choice->move == PlayBot::Move::Switch) {
+            switchRefused_ = true;
+        } else {
             refused_.push_back({choice->x, choice->y});
+        }
         return true;
     }
+}
+
+bool PlayRunner::BotMove(const PlayBot::Choice& choice) {
+    switch (choice.move) {
+    case PlayBot::Move::Press:
+        return Click(choice.x, choice.y);
+    case PlayBot::Move::Flag: {
+        Hold(choice.x, choice.y);
+        if (!WaitsForInput())
+            return true;
+        const Cell* cell = Board()->CellAt(choice.x, choice.y);
+        return cell && cell->IsChecked();
+    }
+    case PlayBot::Move::Switch: {
+        std::string covered;  // a switch that cannot be pressed is one that did nothing
+        return TapButton(ItemButton(ItemID::Item_ID_Explode), "the switch", covered) && !WaitsForInput();
+    }
+    }
+    return false;
 }
 
 bool PlayRunner::Finish(std::string& error) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/play/PlayAction.h"
+#include "app/cli/play/PlayBot.h"
 #include "app/cli/play/PlayReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Vector2.h"
@@ -14,7 +15,7 @@
 #include "tables/ValueTypes.h"
 
 namespace engine {
-class Button;
+class GameObject;
 }
 class GameManager;
 class GameStageCanvas;
@@ -46,11 +47,14 @@ public:
     // Performs the actions in order, each when the game is ready for it. False with `error` set
     // ("script line N: …") when an action cannot be done; the stage is left as it is.
     bool RunScript(const std::vector<PlayAction>& actions, std::string& error);
-    // The bot presses cells until the stage ends; it declines the click sale.
+    // The last RunScript stopped at a line that names what this stage lacks (an item its bar does
+    // not hold): the script's fault rather than the game's.
+    bool ScriptAtFault() const { return scriptAtFault_; }
+    // The bot plays until the stage ends; it declines the click sale.
     bool RunBot(std::string& error);
-    // One move of the bot: once the board waits for input it presses its cell (closing the click
-    // sale window on the way, giving up when no cell can be pressed). False when the stage has
-    // ended, or with `error` set when the play time ran out.
+    // One move of the bot: once the board waits for input it presses its cell, marks it or
+    // presses the switch (closing the click sale window on the way, giving up when it can do
+    // nothing). False when the stage has ended, or with `error` set when the play time ran out.
     bool BotStep(std::string& error);
     // Lets the stage run on to the result scene. Left waiting for a click, it gives up through the
     // pause window; left on the click sale window, it closes it.
@@ -81,6 +85,11 @@ private:
     // A press and release on a button of the stage screen, at its place on the screen; false
     // with `error` set when something else would take the press there.
     bool TapButton(const char* path, const char* what, std::string& error);
+    bool TapButton(engine::GameObject* go, const char* what, std::string& error);
+    // The bar's button for the item while it shows, else null.
+    engine::GameObject* ItemButton(ItemID id) const;
+    // Does the bot's move; false when the board did not take it.
+    bool BotMove(const PlayBot::Choice& choice);
     bool GiveUp(std::string& error);
     engine::Vector2 CellScreen(int x, int y) const;
     bool Perform(const PlayAction& a, std::string& error);
@@ -93,6 +102,8 @@ private:
     double deadline_ = 0;                           // unscaled time when the play time is up
     int frames_ = 0;
     std::vector<IntTwo> refused_;                   // cells the board did not take in this wait
+    bool switchRefused_ = false;                    // and the switch did nothing in it
+    bool scriptAtFault_ = false;
 };
 
 }  // namespace cli

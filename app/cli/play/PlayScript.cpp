@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "tables/StringToIdManager.h"
 #include "util/TextFormat.h"
 
 namespace cli {
@@ -76,6 +77,21 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& words
         action.seconds = *s;
         return std::nullopt;
     }
+    if (verb == "item") {
+        action.kind = PlayActionKind::Item;
+        if (extra < 1)
+            return std::string("item needs NAME");
+        if (extra > 1)
+            return TextFormat::Format("item takes only NAME, found '{0}' after it", words[2]);
+        // The words the tables use for items, so that a designer writes one name everywhere.
+        StringToIdManager& dictionary = StringToIdManager::Instance();
+        dictionary.Init();
+        action.item = dictionary.ConvStringToItemID(words[1]);
+        if (action.item == ItemID::Item_ID_None)
+            return TextFormat::Format("unknown item '{0}'", words[1]);
+        action.itemWord = std::string(words[1]);
+        return std::nullopt;
+    }
     if (verb == "buy" || verb == "close" || verb == "giveup") {
         action.kind = verb == "buy"     ? PlayActionKind::Buy
                       : verb == "close" ? PlayActionKind::Close
@@ -84,7 +100,7 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& words
             return TextFormat::Format("{0} takes nothing, found '{1}' after it", verb, words[1]);
         return std::nullopt;
     }
-    return TextFormat::Format("unknown action '{0}' (click, hold, wait, buy, close, giveup)", verb);
+    return TextFormat::Format("unknown action '{0}' (click, hold, item, wait, buy, close, giveup)", verb);
 }
 
 }  // namespace

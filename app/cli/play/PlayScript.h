@@ -3,6 +3,8 @@
 //   # a comment; blank lines are ignored
 //   click 2 3      press and release on the cell in slot (2, 3)
 //   hold 0 0       press, hold 0.6 s, release (the long press that marks a cell)
+//   item minescope press and release that item's button in the item bar (the tables' item
+//                  words: check, explode, minescope, hline, ninecells); the next click aims it
 //   wait 1.5       let 1.5 s pass
 //   buy            the click sale window's buy button
 //   close          the click sale window's close button
