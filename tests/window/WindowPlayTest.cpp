@@ -8,7 +8,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -18,167 +17,21 @@
 #include "app/window/WindowGame.h"
 #include "board/MainBoard.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
-#include "engine/input/EventSystem.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "game/GameManager.h"
-#include "game/StageShortcut.h"
 #include "scenes/StageSceneBuilder.h"
-#include "stage/BriefWindow.h"
-#include "stage/ClickCountSaleWindow.h"
-#include "stage/GameStageCanvas.h"
-#include "stage/GoalWindow.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/window/WindowFixture.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class WindowPlayTest : public ::testing::Test {
-protected:
-    WindowPlayTest() : temp_("window") {}
-
-    void SetUp() override {
-        std::ostringstream err;
-        int rc = 0;
-        const cli::Args args({"--profile", Profile().string(), "--seed", "1", "--software", "--size", "360x640"});
-        ASSERT_TRUE(game_.Open(args, cli::GameSession::ClockKind::Virtual, err, rc)) << err.str();
-    }
-
-    std::filesystem::path Profile() const { return temp_.Path() / "profile"; }
-    GameManager* Manager() { return game_.Session().Manager(); }
-    double Now() { return game_.Session().engine().clock().unscaledTime(); }
-    bool SceneLoaded(SceneState s) const {
-        return engine::SceneManager::ActiveScene().buildIndex == static_cast<int>(s);
-    }
-
-    // Frames until the predicate holds; false when `seconds` of game time pass first.
-    bool StepUntil(const std::function<bool()>& ready, double seconds) {
-        const double end = Now() + seconds;
-        while (!ready()) {
-            if (Now() >= end)
-                return false;
-            game_.StepFrame();
-        }
-        return true;
-    }
-    void StepFor(double seconds) {
-        const double end = Now() + seconds - kFrame / 2;
-        while (Now() < end)
-            game_.StepFrame();
-    }
-
-    // A viewport pixel (origin bottom-left) as a window point (origin top-left), the inverse of
-    // what the window does with the mouse's position.
-    SDL_Point WindowPoint(engine::Vector2 screen) {
-        engine::sdl::SdlWindow& w = game_.Window();
-        const engine::sdl::SdlWindow::Rect vp = w.viewport();
-        const float sx = static_cast<float>(w.drawableWidth()) / static_cast<float>(w.width());
-        const float sy = static_cast<float>(w.drawableHeight()) / static_cast<float>(w.height());
-        return {static_cast<int>((screen.x + static_cast<float>(vp.x)) / sx + 0.5f),
-                static_cast<int>((static_cast<float>(vp.y + vp.h) - screen.y) / sy + 0.5f)};
-    }
-
-    void PushMouse(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.type = type;
-            e.motion.windowID = SDL_GetWindowID(game_.Window().handle());
-            e.motion.x = at.x;
-            e.motion.y = at.y;
-        } else {
-            e.button.type = type;
-            e.button.windowID = SDL_GetWindowID(game_.Window().handle());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = at.x;
-            e.button.y = at.y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-
-    // The mouse moves there, presses and lets go, a frame apart.
-    void Click(engine::Vector2 screen) {
-        const SDL_Point at = WindowPoint(screen);
-        PushMouse(SDL_MOUSEMOTION, at);
-        PushMouse(SDL_MOUSEBUTTONDOWN, at);
-        game_.StepFrame();
-        PushMouse(SDL_MOUSEBUTTONUP, at);
-        game_.StepFrame();
-    }
-
-    // A click on an interface element, after checking that it is the one the pointer would hit.
-    void ClickElement(const engine::UiElement* element, const char* what) {
-        ASSERT_NE(element, nullptr) << what << " is missing";
-        ASSERT_TRUE(element->gameObject().activeInHierarchy()) << what << " is not shown";
-        const engine::Vector2 at = engine::Canvas::CanvasToScreenPoint(element->canvasPosition());
-        const engine::GameObject* hit = engine::EventSystem::Current()->Raycast(at).object;
-        const engine::GameObject* target = &element->gameObject();
-        bool onIt = false;
-        for (const engine::GameObject* g = hit; g; g = g->parent())
-            onIt = onIt || g == target;
-        ASSERT_TRUE(onIt) << what << " is covered by " << (hit ? hit->name() : std::string("nothing"));
-        Click(at);
-    }
-
-    MainBoard* Board() { return engine::FindObjectOfType<MainBoard>(); }
-    GameStageCanvas* StageCanvas() {
-        MainBoard* b = Board();
-        return b ? b->uiCanvas() : nullptr;
-    }
-    bool StageEnded() { return Manager() && Manager()->CurrentScene() == SceneState::SS_Result; }
-    bool WaitsForInput() {
-        MainBoard* b = Board();
-        return b && !StageEnded() && b->State() == StageState::InputWait &&
-               b->StateManager().Next() == StageState::None;
-    }
-    bool SaleOpen() {
-        GameStageCanvas* c = StageCanvas();
-        return c && !StageEnded() && c->SaleWindow() && c->SaleWindow()->IsActive();
-    }
-    const engine::UiElement* StageElement(const char* path) {
-        GameStageCanvas* c = StageCanvas();
-        engine::GameObject* go = c ? c->gameObject().FindChild(path) : nullptr;
-        return go ? go->GetComponent<engine::UiElement>() : nullptr;
-    }
-
-    TempFolder temp_;
-    window::WindowGame game_;
-};
+using WindowPlayTest = WindowFixture;
 
 TEST_F(WindowPlayTest, StageOneIsPlayedWithTheMouseToItsResultAndItsRecordIsKept) {
-    // The start-up shows the entry scene for a second, then the map.
-    ASSERT_TRUE(StepUntil([&] { return game_.Session().OnStageMap(); }, cli::GameSession::kStartUpSeconds));
-    StepFor(1);  // the map's fade-in
-
-    StageShortcut* one = nullptr;
-    for (StageShortcut* s : engine::FindObjectsOfType<StageShortcut>())
-        if (s->StageNumber() == 1)
-            one = s;
-    ASSERT_NE(one, nullptr) << "the map shows no shortcut of stage 1";
-    ClickElement(one->Elements().base, "the stage 1 shortcut");
-
-    BriefWindow* brief = engine::FindObjectOfType<BriefWindow>(true);
-    ASSERT_NE(brief, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return brief->IsActive(); }, 2)) << "the brief did not open";
-    StepFor(0.5);
-    ClickElement(brief->StartButton(), "the brief's start button");
-
-    // Through the tip window, when stage 1 has one, to the stage and its goal window.
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameStageCanvas* c = SceneLoaded(SceneState::SS_GameStage) ? StageCanvas() : nullptr;
-            return c && c->Goal() && c->Goal()->IsActive();
-        },
-        10))
-        << "the stage's goal window did not show";
-    StepFor(0.5);
-    ClickElement(StageElement(StageSceneBuilder::kGoalTapPath), "the goal window");
+    ASSERT_NO_FATAL_FAILURE(ReachMap());
+    ASSERT_NO_FATAL_FAILURE(EnterStage(1));
 
     // The bot's cells, pressed with the mouse where the board shows them.
     std::vector<IntTwo> refused;
