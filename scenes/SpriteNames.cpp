@@ -76,6 +76,18 @@ std::vector<std::string> SpriteNames::ItemButtons() {
     return names;
 }
 
+std::string SpriteNames::Monster(int id) { return "monster_" + std::to_string(id); }
+std::string SpriteNames::MonsterHit(int id) { return Monster(id) + "_hit"; }
+
+std::vector<std::string> SpriteNames::Monsters() {
+    std::vector<std::string> names;
+    for (int id = 1; id <= kMonsterKinds; ++id) {
+        names.push_back(Monster(id));
+        names.push_back(MonsterHit(id));
+    }
+    return names;
+}
+
 std::vector<std::string> SpriteNames::All() {
     std::vector<std::string> all;
     auto add = [&all](std::string_view name) { all.emplace_back(name); };
@@ -100,6 +112,9 @@ std::vector<std::string> SpriteNames::All() {
                                kRecommendMarker, kBannerMineWarning, kBannerOutOfMoves, kBannerClosing,
                                kBannerStageComplete})
         add(n);
+    addAll(Monsters());
+    for (std::string_view n : {kMonsterLifeOn, kMonsterLifeOff, kFxMonsterDie})
+        add(n);
     for (std::string_view n : kGrades)
         add(n);
     for (std::string_view n : {kHudTopBar, kHudBottomBar, kHudClickIcon, kHudClickWarning, kHudGoalBack,
@@ -119,5 +134,8 @@ std::vector<std::string> SpriteNames::All() {
                                kButtonMap, kLoadingLogo})
         add(n);
     add(kQuitPanel);
+    for (std::string_view n : {kTutorialFinger, kTutorialHoleRound, kTutorialHoleSquare, kTutorialSubMarker,
+                               kTutorialTextPanel, kTutorialButtonNext, kTutorialButtonSkip})
+        add(n);
     return all;
 }

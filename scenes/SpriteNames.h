@@ -56,6 +56,16 @@ public:
     static constexpr std::string_view kFxBigStar = "fx_big_star";
     static constexpr std::string_view kRecommendMarker = "recommend_marker";
 
+    // Monsters on board slots, "monster_{id}" and its hurt frame "monster_{id}_hit", by BlockerTbl id 1 … 4;
+    // the pips of its lives (one each, full or spent) and the puff it leaves when it dies.
+    static constexpr int kMonsterKinds = 4;
+    static std::string Monster(int id);
+    static std::string MonsterHit(int id);
+    static std::vector<std::string> Monsters();  // per id: idle, then hit
+    static constexpr std::string_view kMonsterLifeOn = "monster_life_on";
+    static constexpr std::string_view kMonsterLifeOff = "monster_life_off";
+    static constexpr std::string_view kFxMonsterDie = "fx_monster_die";
+
     // Banners.
     static constexpr std::string_view kBannerMineWarning = "banner_mine_warning";
     static constexpr std::string_view kBannerOutOfMoves = "banner_out_of_moves";
@@ -126,6 +136,16 @@ public:
 
     // The quit window.
     static constexpr std::string_view kQuitPanel = "quit_panel";
+
+    // The stage tutorial: the finger, the frames around the highlighted hole (stretched to it; the
+    // square one sliced), the second marker, and the sliced text panel and buttons.
+    static constexpr std::string_view kTutorialFinger = "tutorial_finger";
+    static constexpr std::string_view kTutorialHoleRound = "tutorial_hole_round";
+    static constexpr std::string_view kTutorialHoleSquare = "tutorial_hole_square";
+    static constexpr std::string_view kTutorialSubMarker = "tutorial_sub_marker";
+    static constexpr std::string_view kTutorialTextPanel = "tutorial_text_panel";
+    static constexpr std::string_view kTutorialButtonNext = "tutorial_button_next";
+    static constexpr std::string_view kTutorialButtonSkip = "tutorial_button_skip";
 
     // Every name above, each once, in this order.
     static std::vector<std::string> All();
