@@ -1,6 +1,7 @@
 #include "board/MainBoard.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "board/Cell.h"
@@ -527,14 +528,48 @@ void MainBoard::OnUseItemNineCells(Cell* cell) {
 
 MonsterBlocker* MainBoard::BlockerAt(int x, int y) const {
     const CellHolder* h = Holder(x, y);
-    if (!h)
-        return nullptr;
-    if (MonsterBlocker* b = h->blocker())
-        return b;
-    return blockerManager_ ? blockerManager_->GetBlocker(x, y) : nullptr;
+    return h ? h->blocker() : nullptr;
 }
 
 bool MainBoard::IsExistBlocker(int x, int y) const { return BlockerAt(x, y) != nullptr; }
+
+CellHolder* MainBoard::GetBlockerCreatePos(engine::Vector3& pos) {
+    constexpr int kTries = 5;
+    for (int i = 0; i < kTries; ++i) {
+        const int x = rand_.Next(width_);
+        const int y = rand_.Next(height_);
+        CellHolder* h = Holder(x, y);
+        if (!h || h->blocker())
+            continue;
+        pos.x = GetXPosition(x);
+        pos.y = GetYPosition(y);
+        return h;
+    }
+    return nullptr;
+}
+
+bool MainBoard::MoveBlocker(MonsterBlocker* blocker) {
+    assert(blocker && blocker->cellHolder() && "only a monster on a slot hops");
+    const BlockerData& bd = blocker->Data();
+    const int d = bd.moveDistance_;
+    const int t = bd.moveTurn_;
+    if (rand_.Next(t) != t / 2)
+        return false;
+    CellHolder* from = blocker->cellHolder();
+    const int dx = rand_.Next(2 * d + 1);
+    const int dy = rand_.Next(2 * d + 1);
+    const int x = std::clamp(from->X() + dx - d, 0, width_ - 1);
+    const int y = std::clamp(from->Y() + dy - d, 0, height_ - 1);
+    CellHolder* to = Holder(x, y);
+    if (!to || !to->CellObj() || to->blocker())
+        return false;
+    to->SetBlocker(blocker);
+    from->SetBlocker(nullptr);
+    LogWrapper::Instance().Logf(LogType::LT_Info, "MonsterBlocker hop id {0} from {1}:{2} to {3}:{4}", bd.id_,
+                                from->X(), from->Y(), x, y);
+    blocker->MoveTo(GetXPosition(x), GetYPosition(y));
+    return true;
+}
 
 void MainBoard::DropItem(Cell* cell, int addScore) {
     if (!itemDrop_ || !cell || !stageInfo_)

@@ -168,9 +168,16 @@ public:
     void OnUseItemSwitch();
     void OnUseItemHLineOpener(Cell* cell);
     void OnUseItemNineCells(Cell* cell);
+    // True when (x, y) is on the board and a monster stands there.
     bool IsExistBlocker(int x, int y) const;
     // The monster standing on (x, y), or null.
     MonsterBlocker* BlockerAt(int x, int y) const;
+    // Up to 5 random draws for a slot without a monster; writes its centre into pos (z kept).
+    // Null when every draw found one taken.
+    CellHolder* GetBlockerCreatePos(engine::Vector3& pos);
+    // One hop attempt: on average once in moveTurn_ turns, to a random slot within moveDistance_
+    // that holds a cell and no monster. True when it hopped.
+    bool MoveBlocker(MonsterBlocker* blocker);
     void DropItem(Cell* cell, int addScore);
 
     // The state objects by kind; null before Start.
@@ -185,6 +192,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool UpdateIdle() const override { return stateManager.Idle(); }
 
 private:
     // A copy of the cell template at a world position, wired to this board and its screen.

@@ -13,6 +13,7 @@ class CellSpriteManager;
 class EffectManager;
 class SoundManager;
 class IconImageManager;
+class MonsterImageManager;
 class StageMapImageManager;
 class TutorialImageManager;
 
@@ -28,6 +29,7 @@ public:
     IconImageManager* iconManager = nullptr;
     StageMapImageManager* stageMapImageManager_ = nullptr;
     TutorialImageManager* tutorialImageManager_ = nullptr;
+    MonsterImageManager* monsterImageManager_ = nullptr;
 
     // The goods icon of (gt, id); sprResourceError when there is none.
     const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;

@@ -10,6 +10,7 @@
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "stage/EffectManager.h"
+#include "stage/MonsterImageManager.h"
 #include "util/SoundManager.h"
 
 namespace {
@@ -69,6 +70,14 @@ void FillTutorialImages(TutorialImageManager& t) {
         t.tutorials.push_back(Get(name));
 }
 
+void FillMonsterImages(MonsterImageManager& m) {
+    for (int id = 1; id <= SpriteNames::kMonsterKinds; ++id) {
+        m.monsterImageList_.push_back(Get(SpriteNames::Monster(id)));
+        m.monsterHitImageList_.push_back(Get(SpriteNames::MonsterHit(id)));
+    }
+    m.monsterLifeCells_ = {Get(SpriteNames::kMonsterLifeOff), Get(SpriteNames::kMonsterLifeOn)};
+}
+
 SoundManager::Clips GameSounds() {
     SoundManager::Clips clips;
     clips.buttonClick = &SoundClips::ButtonClick();
@@ -118,5 +127,10 @@ void ResourceHolders::Ensure() {
         auto* tutorial = rm->gameObject().AddComponent<TutorialImageManager>();
         FillTutorialImages(*tutorial);
         rm->tutorialImageManager_ = tutorial;
+    }
+    if (!rm->monsterImageManager_) {
+        auto* monsters = rm->gameObject().AddComponent<MonsterImageManager>();
+        FillMonsterImages(*monsters);
+        rm->monsterImageManager_ = monsters;
     }
 }

@@ -35,6 +35,7 @@
 #include "scenes/templates/ItemButtonTemplate.h"
 #include "scenes/templates/ItemDropEffectTemplate.h"
 #include "scenes/templates/MineWarningBannerTemplate.h"
+#include "scenes/templates/MonsterTemplate.h"
 #include "scenes/templates/OutOfMovesBannerTemplate.h"
 #include "scenes/templates/RewardIconTemplate.h"
 #include "scenes/templates/ScoreAddEffectTemplate.h"
@@ -43,6 +44,7 @@
 #include "scenes/templates/StageCompleteBannerTemplate.h"
 #include "scenes/templates/StarLineEffectTemplate.h"
 #include "scenes/templates/SurplusScoreEffectTemplate.h"
+#include "scenes/templates/TutorialOverlayTemplate.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BlockerManager.h"
 #include "stage/ClearConditionUiManager.h"
@@ -282,13 +284,14 @@ void BuildBanners(Parts& p) {
     p.perfectTurn = grade->GetComponent<PerfectTurn>();
 }
 
+// The tutorial overlay; its caption keeps clear of the board's frame, the goal counters and the gold.
 void BuildTutorial(Parts& p) {
-    GameObject* tutorial = UiBuild::Node("TutorialUi", p.canvasObj);
-    GameObject* overlay = UiBuild::Node("Overlay", tutorial);
-    UiBuild::Picture(*overlay, SpriteNames::kWindowDim, kFullScreen, true);
-    overlay->SetActive(false);
-    p.tutorial = tutorial->AddComponent<TutorialUiManager>();
-    p.tutorial->SetOverlay(overlay);
+    GameObject* tutorial = engine::Instantiate(TutorialOverlayTemplate::Get(), p.canvasObj);
+    p.tutorial = tutorial->GetComponent<TutorialUiManager>();
+    const float frame = static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height);
+    p.tutorial->SetCaptionBounds(kRowGoals - 28, kRowGold + 28, frame);
+    for (const char* path : {StageSceneBuilder::kTutorialNextPath, StageSceneBuilder::kTutorialSkipPath})
+        p.soundButtons.push_back(p.canvasObj->FindChild(path)->GetComponent<engine::Button>());
 }
 
 // One goal line: the number on the right; its picture and word ride along as children, since the
@@ -460,6 +463,7 @@ void Wire(Parts& p) {
     board->SetRecommendCell(p.recommend);
     board->SetCellBack(p.cellBack);
     board->SetBlockerManager(p.blockers);
+    p.blockers->SetBlockerTemplate(&MonsterTemplate::Get());
     board->SetClearConditionUi(p.goals);
     const auto& open = SoundClips::CellOpen();
     board->SetOpenAudio(p.openAudio, {&open[0], &open[1], &open[2]});

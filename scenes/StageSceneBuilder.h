@@ -19,6 +19,8 @@ public:
     static constexpr const char* kCloseButtonPath = "SaleWindow/Panel/CloseButton";
     static constexpr const char* kResumeButtonPath = "PauseWindow/Panel/ResumeButton";
     static constexpr const char* kExitButtonPath = "PauseWindow/Panel/ExitButton";
+    static constexpr const char* kTutorialNextPath = "TutorialUi/Overlay/Caption/NextButton";
+    static constexpr const char* kTutorialSkipPath = "TutorialUi/Overlay/Caption/SkipButton";
 
     static void Build();
 };

@@ -19,6 +19,7 @@
 #include "stage/GameStageEffectManager.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/GoalWindow.h"
+#include "stage/MonsterBlocker.h"
 #include "stage/PauseWindow.h"
 #include "stage/ScreenEdgeAnchor.h"
 #include "stage/TutorialInputClickCell.h"
@@ -163,8 +164,10 @@ bool GameStageCanvas::CheckCellClick(Cell* cell) {
         return false;
     }
     const IntTwo slot = SlotOf(cell);
-    if (mainBoard_->IsExistBlocker(slot.x, slot.y))
+    if (MonsterBlocker* monster = mainBoard_->BlockerAt(slot.x, slot.y)) {
+        monster->OnTap();
         return false;
+    }
     BaseItem* selected = stageItemManager_ ? stageItemManager_->SelectedItem() : nullptr;
     const ItemID itemId = selected ? selected->ID() : ItemID::Item_ID_None;
     if (tutorialUiManager_ && !tutorialUiManager_->InputEvent(TutorialInputClickCell(slot.x, slot.y, itemId)))

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/GameManager.h"
 #include "stage/BaseItem.h"
 #include "stage/GameStageGold.h"
@@ -72,6 +73,18 @@ StageItemButton* GameStageItemManager::GetItemButton(ItemID id) const {
         if (b->ID() == id)
             return b;
     return nullptr;
+}
+
+bool GameStageItemManager::GetItemIconRect(ItemID id, IconRect& rect) const {
+    const StageItemButton* button = GetItemButton(id);
+    if (!button)
+        return false;
+    const engine::Button* hit = button->GetComponent<engine::Button>();
+    assert(hit && "an item button carries the Button the pointer hits");
+    const engine::Vector3 bar = transform().localPosition();
+    const engine::Vector3 at = button->transform().localPosition();
+    rect = {bar.x + at.x, bar.y + at.y, hit->size.x, hit->size.y};
+    return true;
 }
 
 void GameStageItemManager::InsertItemList(StageItemButton* button, int idx) {

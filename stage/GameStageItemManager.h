@@ -38,6 +38,15 @@ public:
     void AddItem(ItemData pi);
     void AddItemButton(BaseItem* item);
     StageItemButton* GetItemButton(ItemID id) const;
+    // A button's rectangle: its centre on the bar's parent and its size, in canvas units.
+    struct IconRect {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+    };
+    // Where the item's button sits, for the tutorial's highlight; false when the bar has none.
+    bool GetItemIconRect(ItemID id, IconRect& rect) const;
     void InsertItemList(StageItemButton* button, int idx);
     // Refreshes every button and the gold, whose caution shows while an item falls back to gold.
     void UpdateItemUI();

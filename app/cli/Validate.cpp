@@ -14,7 +14,8 @@ constexpr const char* kHelp = R"(usage: deepfold-cli validate [--data DIR]
 Loads the fourteen tables as the game does and lists every problem a designer
 must fix, one line each, as "TABLE: row N: what is wrong" (N is the line of the
 table file, the header being line 1), in load order and then row order.
-Prints "ok" when there is none.
+Warnings ("TABLE: row N: warning: ...") name rows that load but cannot work as
+written; they fail nothing. Prints "ok" last when there is no problem.
 
 It checks that
   - every table file is there, with a header holding the columns the game
@@ -48,6 +49,11 @@ It checks that
   - no key comes twice where lookups only ever find the first row
   - and, last, that the game itself writes no error line while loading
 
+It warns of a StageBlockerTbl entry that never places a monster: one kept from
+the start (its Delay's first number is not 0) that the turns may not place
+either (its Count's second number, the placing attempts by turns, is 0 or
+below -1).
+
 options:
   --data DIR   the data folder to check (default: the game's own data)
 
@@ -59,11 +65,11 @@ int RunValidate(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     const LoadedTables loaded = LoadTables();
     const ProblemList problems = ValidateData(*loaded.tables, loaded.log);
+    problems.Print(out);
     if (problems.Empty()) {
         out << "ok\n";
         return kExitOk;
     }
-    problems.Print(out);
     return kExitProblems;
 }
 

@@ -1,4 +1,5 @@
-// deepfold-cli validate: the shipped data is clean, and each kind of problem is named on its line.
+// deepfold-cli validate: the shipped data has no problem, each kind of problem is named on its line, and
+// rows that cannot work as written are warned of.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,9 +162,13 @@ protected:
     fs::path previousData_;
 };
 
-TEST_F(ValidateTest, ShippedDataIsClean) {
+// Stage 12's second monster entry is kept as the designer wrote it; it only warns.
+TEST_F(ValidateTest, ShippedDataHasNoProblem) {
     const Result run = Validate({"--data", DEEPFOLD_SOURCE_DIR "/data"});
-    EXPECT_EQ(run.out, "ok\n");
+    EXPECT_EQ(run.out,
+              "StageBlockerTbl: row 5: warning: stage 12's BlockerID01 1 never places a monster: Delay01 5:5 keeps it "
+              "from the start and Count01 1:0 allows no attempt by turns; write Count01 1:1 (or 1:-1), or Delay01 0:5\n"
+              "ok\n");
     EXPECT_EQ(run.status, cli::kExitOk);
     EXPECT_EQ(run.err, "");
 }
@@ -326,6 +331,48 @@ TEST_F(ValidateTest, ReferencesAndTexts) {
          "ShopTbl: row 2: Name \"shop.a\" is not a key of TextTbl\n"},
     };
     ExpectProblems(cases);
+}
+
+// A monster entry kept from the start whose turns allow no attempt never places a monster: a
+// warning, which fails nothing; one line per such entry, after the row's problems.
+TEST_F(ValidateTest, MonsterEntriesThatNeverPlaceAMonsterAreWarnings) {
+    const std::string header = Groups("Stage", kBlockerNames, 0, 4, 3);
+    const std::string levels = BaseTables()["LevelTbl.csv"] + LevelRow({{"Stage", "3"}});
+    struct WarnCase {
+        const char* what;
+        std::string rows;  // StageBlockerTbl rows under the header
+        std::string expected;
+        int status;
+    };
+    const WarnCase cases[] = {
+        {"placed at the start, or by turns, or without limit: fine",
+         "2,1,1:0,0:0,1,2:1,3:3,1,1:-1,7:0,,,,,,\n", "ok\n", cli::kExitOk},
+        {"kept from the start with no attempt",
+         "2,1,1:0,0:0,1,1:0,5:5,,,,,,,,,\n",
+         "StageBlockerTbl: row 2: warning: stage 2's BlockerID01 1 never places a monster: Delay01 5:5 keeps it from "
+         "the start and Count01 1:0 allows no attempt by turns; write Count01 1:1 (or 1:-1), or Delay01 0:5\nok\n",
+         cli::kExitOk},
+        {"attempts below -1 allow none either, each entry on its line",
+         "2,1,2:-2,1:0,1,1:0,-1:4,,,,,,,,,\n3,1,1:0,2:2,,,,,,,,,,,,\n",
+         "StageBlockerTbl: row 2: warning: stage 2's BlockerID00 1 never places a monster: Delay00 1:0 keeps it from "
+         "the start and Count00 2:-2 allows no attempt by turns; write Count00 2:1 (or 2:-1), or Delay00 0:0\n"
+         "StageBlockerTbl: row 2: warning: stage 2's BlockerID01 1 never places a monster: Delay01 -1:4 keeps it from "
+         "the start and Count01 1:0 allows no attempt by turns; write Count01 1:1 (or 1:-1), or Delay01 0:4\n"
+         "StageBlockerTbl: row 3: warning: stage 3's BlockerID00 1 never places a monster: Delay00 2:2 keeps it from "
+         "the start and Count00 1:0 allows no attempt by turns; write Count00 1:1 (or 1:-1), or Delay00 0:2\nok\n",
+         cli::kExitOk},
+        {"an entry with a problem already is not warned of again, and problems still fail",
+         "2,1,0:0,5:5,4,1:0,5:5,,,,,,,,,\n",
+         "StageBlockerTbl: row 2: Count00 gives monster 1 no slot: write slots:returns, such as 2:0\n"
+         "StageBlockerTbl: row 2: BlockerID01 4 is not in BlockerTbl\n",
+         cli::kExitProblems},
+    };
+    for (const WarnCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result run = ValidateWith({{"LevelTbl.csv", levels}, {"StageBlockerTbl.csv", header + c.rows}});
+        EXPECT_EQ(run.out, c.expected);
+        EXPECT_EQ(run.status, c.status);
+    }
 }
 
 TEST_F(ValidateTest, LanguagesAndDuplicateKeys) {

@@ -74,10 +74,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new engine and data folder, for the next case of a table.
+    // A new engine, data folder and log, for the next case of a table.
     void Fresh() {
         TearDown();
         SetUp();
+        log_.Clear();
     }
     // Writes the level's tables, loads the stage scene and runs until the goal window shows.
     void StartStage(std::string_view picture, const Level& lv = {});

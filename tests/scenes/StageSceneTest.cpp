@@ -196,6 +196,11 @@ TEST_F(StageSceneTest, ThePauseWindowsExitGivesTheStageUpToTheResultScene) {
     GameStageCanvas& canvas = *board->uiCanvas();
     Tap(ButtonScreen(canvas, StageSceneBuilder::kGoalTapPath));
     ASSERT_TRUE(Runner().RunUntil([&] { return board->State() == StageState::InputWait; }, 5));
+    // Stage 1 opens with its tutorial, which dims the pause button: the player skips it first.
+    engine::GameObject* skip = canvas.gameObject().FindChild(StageSceneBuilder::kTutorialSkipPath);
+    ASSERT_TRUE(Runner().RunUntil([&] { return skip->activeInHierarchy(); }, 1));
+    Tap(ButtonScreen(canvas, StageSceneBuilder::kTutorialSkipPath));
+    Runner().StepFrame();
     Tap(ButtonScreen(canvas, StageSceneBuilder::kPauseButtonName));
     Runner().StepFrame();
     Tap(ButtonScreen(canvas, StageSceneBuilder::kExitButtonPath));

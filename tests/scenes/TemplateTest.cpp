@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/Cell.h"
+#include "board/CellHolder.h"
 #include "board/PerfectTurn.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "engine/fx/Animator.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -29,6 +31,7 @@
 #include "scenes/templates/MineBoomEffectTemplate.h"
 #include "scenes/templates/MineFindEffectTemplate.h"
 #include "scenes/templates/MineWarningBannerTemplate.h"
+#include "scenes/templates/MonsterTemplate.h"
 #include "scenes/templates/OutOfMovesBannerTemplate.h"
 #include "scenes/templates/SafeOpenEffectTemplate.h"
 #include "scenes/templates/ScoreAddEffectTemplate.h"
@@ -41,6 +44,7 @@
 #include "stage/AnimationEffect.h"
 #include "stage/EffectBase.h"
 #include "stage/IEffectOwner.h"
+#include "stage/MonsterBlocker.h"
 #include "stage/ScoreAniEffect.h"
 
 namespace {
@@ -224,6 +228,53 @@ TEST_F(TemplateTest, TheCellIsAClickableSlotWithAHiddenMarkOverlay) {
     EXPECT_EQ(go->GetComponent<Cell>()->ItemSprite(), mark->GetComponent<engine::SpriteRenderer>());
     // Ten of them across fit the screen's 5.625 world units.
     EXPECT_LE(10 * CellTemplate::kScale, 5.625f);
+}
+
+// The monster: its clips scale and fade it but never move it (its hop routine does), each hit
+// rests again afterwards, and its death sets off the puff and removes it when the clip ends.
+TEST_F(TemplateTest, TheMonsterRestsAfterAHitAndLeavesAtTheEndOfItsDeathWhereverItStood) {
+    engine::GameObject* go =
+        engine::Instantiate(MonsterTemplate::Get(), engine::Vector3{1.5f, -2, MonsterTemplate::kZ});
+    const engine::WeakRef<engine::GameObject> root(go);
+    auto* monster = go->GetComponent<MonsterBlocker>();
+    ASSERT_NE(monster, nullptr);
+    // No collider: the cell under it takes the pointer, so a long press still reaches the cell.
+    EXPECT_EQ(go->GetComponent<engine::BoxCollider2D>(), nullptr);
+    const auto* body = go->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->sortingOrder, EffectClip::kOrderCellMark);
+    EXPECT_LT(body->sortingOrder, EffectClip::kOrderNumber);
+    CellHolder slot(0, 0);
+    monster->Init(BlockerData{3, 2, 0, 0});
+    slot.SetBlocker(monster);
+    runner.StepFrame();
+    EXPECT_EQ(monster->animator()->CurrentState(), MonsterBlocker::kIdle);
+
+    const auto inPlace = [&] {
+        EXPECT_FLOAT_EQ(go->transform().localPosition().x, 1.5f);
+        EXPECT_FLOAT_EQ(go->transform().localPosition().y, -2);
+    };
+    monster->GetDamage(1);
+    EXPECT_EQ(monster->animator()->CurrentState(), MonsterBlocker::kDamaged);
+    runner.RunFor(MonsterTemplate::kHitLength / 2);
+    inPlace();
+    runner.RunFor(MonsterTemplate::kHitLength / 2 + 2 * kFrame);
+    EXPECT_EQ(monster->animator()->CurrentState(), MonsterBlocker::kIdle);
+    EXPECT_NEAR(go->transform().localScale().x, MonsterTemplate::kScale, 0.02f);  // breathing again
+
+    const auto* burst = go->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->isPlaying());
+    monster->GetDamage(1);
+    const double start = engine::Time::time();
+    EXPECT_EQ(monster->animator()->CurrentState(), MonsterBlocker::kDie);
+    ASSERT_TRUE(runner.RunUntil([&] { return burst->isPlaying(); }, 1));
+    EXPECT_NEAR(engine::Time::time() - start, MonsterTemplate::kBurstAt, kFrame + kSlack);
+    inPlace();
+    ASSERT_TRUE(runner.RunUntil([&] { return !root; }, 1));
+    EXPECT_GE(engine::Time::time() - start, MonsterTemplate::kDieLength - kSlack);
+    EXPECT_LE(engine::Time::time() - start, MonsterTemplate::kDieLength + 2 * kFrame + kSlack);
+    EXPECT_EQ(slot.blocker(), nullptr);
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
-// The item bar's selection on its own, the parts that answer "none" until monsters and tutorials
-// arrive (the tutorial lets everything through, stages play without monsters), and the press
-// tracker that turns a hold into a long press.
+// The item bar's selection on its own, a tutorial that never started (it lets everything through),
+// and the press tracker that turns a hold into a long press.
 #include <gtest/gtest.h>
 
 #include "board/Cell.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Handheld.h"
 #include "game/GameManager.h"
-#include "stage/BlockerManager.h"
 #include "stage/CheckItem.h"
 #include "stage/DragHandler.h"
 #include "stage/GameStageGold.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/MineScopeItem.h"
-#include "stage/MonsterBlocker.h"
 #include "stage/TutorialInputClickCell.h"
 #include "stage/TutorialInputDragCell.h"
 #include "stage/TutorialInputNextButton.h"
@@ -64,12 +61,8 @@ TEST_F(NeighboursTest, TheRefreshShowsThePlayersGold) {
     EXPECT_EQ(text->text(), "1,234");
 }
 
-TEST_F(NeighboursTest, TheTutorialLetsEveryInputThroughAndStaysHidden) {
-    engine::GameObject* overlay = engine::GameObject::Create("Overlay");
+TEST_F(NeighboursTest, ATutorialThatNeverStartedLetsEveryInputThrough) {
     auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialUiManager>();
-    tutorial->SetOverlay(overlay);
-    tutorial->Init(nullptr, nullptr);
-    EXPECT_FALSE(overlay->activeSelf());
     EXPECT_FALSE(tutorial->IsActive());
     EXPECT_FALSE(tutorial->IsShown());
     EXPECT_TRUE(tutorial->InputEvent(TutorialInputClickCell(1, 2, ItemID::Item_ID_None)));
@@ -79,24 +72,6 @@ TEST_F(NeighboursTest, TheTutorialLetsEveryInputThroughAndStaysHidden) {
     EXPECT_EQ(TutorialInputClickCell(0, 0, ItemID::Item_ID_None).InputType(),
               TutorialInput::TutorialInputType::TIT_CellClick);
     EXPECT_EQ(TutorialInputNextButton(false).InputType(), TutorialInput::TutorialInputType::TIT_None);
-}
-
-TEST_F(NeighboursTest, WithoutABoardThereAreNoMonsters) {
-    auto* blockers = engine::GameObject::Create("Blockers")->AddComponent<BlockerManager>();
-    blockers->Init(nullptr);
-    blockers->CreateStartBlocker();
-    EXPECT_FALSE(blockers->UpdateActiveBlockers());
-    EXPECT_FALSE(blockers->IsExistBlocker(0, 0));
-    EXPECT_TRUE(blockers->ActiveBlockers().empty());
-}
-
-TEST_F(NeighboursTest, AMonsterDiesWhenItsLivesAreGone) {
-    auto* m = engine::GameObject::Create("Monster")->AddComponent<MonsterBlocker>();
-    m->SetLife(2);
-    m->GetDamage(1);
-    EXPECT_EQ(m->Life(), 1);
-    m->GetDamage(1);
-    EXPECT_EQ(m->Life(), 0);
 }
 
 TEST_F(NeighboursTest, APressBecomesALongPressOnceAfterHalfASecond) {

@@ -21,6 +21,7 @@
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
+#include "stage/MonsterBlocker.h"
 #include "stage/PauseWindow.h"
 #include "stage/ScoreAniEffect.h"
 #include "engine/core/Screen.h"
@@ -376,22 +377,23 @@ protected:
     engine::DebugLogCapture log_;
 };
 
-TEST_F(MonsterRecordTest, AStageWithMonstersSaysTheyComeLaterAndPlaysWithout) {
+TEST_F(MonsterRecordTest, AStageWithMonstersPlacesThoseDueAtTheStartWhileItIsBuilt) {
     Stage s;
-    s.tables = {{"StageBlockerTbl.csv", "Stage,BlockerID00,Count00,Delay00\n1,1,2:-1,0:0\n"}};
+    s.tables = {{"BlockerTbl.csv", "ID,Life,MoveDistance,MoveTurn\n1,1,0,0\n"},
+                {"StageBlockerTbl.csv", "Stage,BlockerID00,Count00,Delay00\n1,1,2:-1,0:0\n"}};
     StartStage(s);
-    EXPECT_EQ(Logged("[Warn] BlockerManager.Init() stage 1 has monsters; they are not placed yet"), 1);
+    EXPECT_EQ(Logged("[Info] BlockerManager spawn id 1 at "), 2);
     BlockerManager* blockers = Board().Blockers();
     ASSERT_NE(blockers, nullptr);
-    EXPECT_TRUE(blockers->HasStageRecord());
-    EXPECT_TRUE(blockers->ActiveBlockers().empty());
-    EXPECT_FALSE(Board().IsExistBlocker(0, 0));
+    ASSERT_EQ(blockers->ActiveBlockers().size(), 2u);
+    for (const MonsterBlocker* m : blockers->ActiveBlockers())
+        EXPECT_TRUE(Board().IsExistBlocker(m->cellHolder()->X(), m->cellHolder()->Y()));
 }
 
 TEST_F(MonsterRecordTest, AStageWithoutARecordHasNoMonstersAndNoLine) {
     StartStage();
     EXPECT_EQ(Logged("BlockerManager"), 0);
-    EXPECT_FALSE(Board().Blockers()->HasStageRecord());
+    EXPECT_TRUE(Board().Blockers()->ActiveBlockers().empty());
 }
 
 }  // namespace

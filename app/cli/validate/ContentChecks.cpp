@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "stage/BlockerSpawnManagingData.h"
 #include "tables/StringToIdManager.h"
 #include "tables/TableManager.h"
 #include "util/TextFormat.h"
@@ -279,12 +280,39 @@ void ContentChecks::StageBlockers(const TableFile& file) {
             const std::string countColumn = Fmt::Format("Count{0:D2}", n);
             const std::string& count = file.Cell(row, countColumn);
             IntTwo slots;
-            if (count.empty() || (CsvReader::ToIntN(count, slots) && slots.x <= 0))
+            if (count.empty() || (CsvReader::ToIntN(count, slots) && slots.x <= 0)) {
                 problems_.Add(
                     file, row.line,
                     Fmt::Format("{0} gives monster {1} no slot: write slots:returns, such as 2:0", countColumn, id));
+                continue;
+            }
+            if (tables_.BlockerTbl().GetBlocker(id))
+                NeverPlaced(file, row, n);
         }
     }
+}
+
+void ContentChecks::NeverPlaced(const TableFile& file, const Row& row, int n) {
+    const std::string countColumn = Fmt::Format("Count{0:D2}", n);
+    const std::string delayColumn = Fmt::Format("Delay{0:D2}", n);
+    IntTwo count;
+    IntTwo delay;
+    // A pair that does not convert loads as zeros, as the game reads it.
+    if (!CsvReader::ToIntN(file.Cell(row, countColumn), count))
+        count = {};
+    if (!CsvReader::ToIntN(file.Cell(row, delayColumn), delay))
+        delay = {};
+    BlockerSpawnData rule;
+    rule.spawnTime_ = count.y;
+    rule.startDelay_ = delay.x;
+    if (BlockerManager::BlockerSpawnManagingData::GetsAnAttempt(rule))
+        return;
+    problems_.AddWarning(
+        file, row.line,
+        Fmt::Format("stage {0}'s BlockerID{1:D2} {2} never places a monster: {3} {4}:{5} keeps it from the start and "
+                    "{6} {7}:{8} allows no attempt by turns; write {6} {7}:1 (or {7}:-1), or {3} 0:{5}",
+                    file.Int(row, "Stage"), n, file.Int(row, Fmt::Format("BlockerID{0:D2}", n)), delayColumn, delay.x,
+                    delay.y, countColumn, count.x, count.y));
 }
 
 void ContentChecks::InitCells(const TableFile& file) {

@@ -38,6 +38,8 @@ private:
     void Board(const TableFile& file, const Row& row, const StageLevelData& level);
     void FixedSupply(const TableFile& file, const Row& row, const StageLevelData& level);
     void StageBlockers(const TableFile& file);
+    // Warns of entry group n of a stage monster row that can never place its monsters.
+    void NeverPlaced(const TableFile& file, const Row& row, int n);
     void InitCells(const TableFile& file);
     void Tutorials(const TableFile& file);
     void Sale(const TableFile& file);

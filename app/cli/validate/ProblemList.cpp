@@ -9,10 +9,19 @@
 
 namespace cli {
 
-void ProblemList::Add(const TableFile& table, int line, std::string_view what) {
-    std::string text = line > 0 ? TextFormat::Format("{0}: row {1}: {2}", table.Name(), line, what)
-                                : TextFormat::Format("{0}: {1}", table.Name(), what);
+void ProblemList::Push(const TableFile& table, int line, std::string text) {
+    text = line > 0 ? TextFormat::Format("{0}: row {1}: {2}", table.Name(), line, text)
+                    : TextFormat::Format("{0}: {1}", table.Name(), text);
     problems_.push_back({table.Index(), line, std::move(text)});
+}
+
+void ProblemList::Add(const TableFile& table, int line, std::string_view what) {
+    Push(table, line, std::string(what));
+    ++problemCount_;
+}
+
+void ProblemList::AddWarning(const TableFile& table, int line, std::string_view what) {
+    Push(table, line, "warning: " + std::string(what));
 }
 
 std::string ProblemList::Quote(std::string_view text) {
@@ -35,7 +44,10 @@ std::string ProblemList::Quote(std::string_view text) {
     return q + "\"";
 }
 
-void ProblemList::AddGeneral(std::string_view what) { problems_.push_back({1 << 30, 0, std::string(what)}); }
+void ProblemList::AddGeneral(std::string_view what) {
+    problems_.push_back({1 << 30, 0, std::string(what)});
+    ++problemCount_;
+}
 
 void ProblemList::Print(std::ostream& out) const {
     std::vector<const Problem*> sorted;

@@ -1,4 +1,5 @@
-// The problems validate found, printed in table load order and then row order.
+// The problems validate found, and its warnings (rows that load but cannot work as written, which
+// fail nothing), printed together in table load order and then row order.
 #pragma once
 #include <iosfwd>
 #include <string>
@@ -15,13 +16,16 @@ public:
     void Add(const TableFile& table, int line, std::string_view what);
     // A problem that belongs to no table, listed after all of them.
     void AddGeneral(std::string_view what);
+    // As Add, with "warning: " before `what`; a warning alone is no problem.
+    void AddWarning(const TableFile& table, int line, std::string_view what);
 
     // A cell's text as a problem line shows it: quoted, cut short, unprintable bytes as "?".
     static std::string Quote(std::string_view text);
 
-    bool Empty() const { return problems_.empty(); }
-    std::size_t Size() const { return problems_.size(); }
-    // One line each, in table order, then line order, then the order they were found.
+    // No problem; there may be warnings.
+    bool Empty() const { return problemCount_ == 0; }
+    // One line each, problems and warnings, in table order, then line order, then the order they
+    // were found.
     void Print(std::ostream& out) const;
 
 private:
@@ -30,6 +34,9 @@ private:
         int line;
         std::string text;
     };
+    void Push(const TableFile& table, int line, std::string text);
+
+    std::size_t problemCount_ = 0;  // entries of problems_ that are not warnings
     std::vector<Problem> problems_;
 };
 
