@@ -34,6 +34,13 @@ event system. Prints one JSON object on one line:
                       [{"itemid": N, "itemcount": N}, ...] (1 check, 2 explode,
                       3 minescope, 4 hline, 5 ninecells)
   "gold"              the player's gold after the attempt
+  "monsters"          the living monsters on the board when the stage ended,
+                      in the order they appeared: [{"id": N (the kind, as
+                      the blocker table numbers it), "x": N, "y": N (the
+                      slot), "life": N (lives left)}, ...]
+  "tutorial"          the stage's tutorial: {"steps": N, the steps it showed,
+                      "finished": true when it ran to its end, false when it
+                      was skipped or the stage has none}
   "log"               with --trace: every line the game's logger and the
                       engine's debug log wrote, in order, without line ends
 
@@ -52,17 +59,29 @@ ignored. Slots count from the left (X) and from the bottom row (Y = 0).
   buy          press the click sale window's buy button
   close        press the click sale window's close button
   giveup       leave the stage through the pause window's exit button
+  next         press the tutorial's next button
+  skip         press the tutorial's skip button (the tutorial ends)
 Clicks, holds, items and giveup happen as soon as the board waits for input;
-buy and close as soon as the click sale window is open. After the last line
-the stage runs on to its end; left waiting for a click it is given up, left on
-the click sale window that window is closed.
+buy and close as soon as the click sale window is open; next and skip as soon
+as the tutorial shows a step. A tutorial step shows after a moment of plain
+dimming, and the lines wait for that too. What the step does not expect does
+nothing, as a tap it refuses does in the game: a click on another cell, a
+button under its dimming, next on a step without a next button; so does a
+click on a cell a monster stands on. After the last line the stage runs on to
+its end; left on a tutorial step the tutorial is skipped, left waiting for a
+click the stage is given up, left on the click sale window that window is
+closed.
 
 --bot plays instead of a script: it reads only what a player sees (the open
-cells' hints, the marks, the counters, the item bar), presses a cell it can
-prove safe, else the least risky one, and declines the click sale. While the
-mine goal wants mines it takes the mines it can prove: with the check flag and
-the switch in the bar it marks them and presses the switch, else it steps on
-them. It never presses a marked cell.
+cells' hints, the marks, the monsters, the counters, the item bar, the
+tutorial's step), presses a cell it can prove safe, else the least risky one,
+and declines the click sale. While the mine goal wants mines it takes the
+mines it can prove: with the check flag and the switch in the bar it marks
+them and presses the switch, else it steps on them. It never presses a marked
+cell or a cell a monster stands on. It follows a tutorial: it taps the cell
+the step's finger points at, presses the item the step asks for or the next
+button, waits while the step opens cells by itself, and skips a step it
+cannot do; an item left selected it puts back before it presses a cell.
 
 options:
   --data DIR          the data folder (default: the game's own data)
@@ -84,9 +103,10 @@ options:
 exit status: 0 the stage was played to its end, 1 it could not be (a line on
 standard error says why; the JSON is still printed), 2 bad arguments, an
 unreadable script line or a stage the level table lacks (nothing is played),
-or an item line for an item the stage's item bar does not hold ("script line
-N: the item bar holds no NAME"; the stage is ended and the JSON printed as
-for 1)
+or a line the stage cannot take: an item line for an item its item bar does
+not hold ("script line N: the item bar holds no NAME"), a next or skip line
+while no tutorial runs ("script line N: no tutorial is shown"); the stage is
+ended and the JSON printed as for 1
 )";
 
 constexpr const char* kTool = "deepfold-cli play";

@@ -32,6 +32,11 @@ TEST(PlayBotTest, ChoosesBySafetyThenGemsThenReadingOrder) {
         {"positive hint", "# # #\n# 1 #\n# # #", 0, 0, 2, 0, 1.0 / 8},
         // Two closed cells around a 2: both gems, before the 1's one in five.
         {"sure gems", "# # . #\n2 . 1 #\n. . # #", 0, 0, 2, 0, 1},
+        // A monster stands on the first of them: the other one.
+        {"a monster on a sure gem", "M # . #\n2 . 1 #\n. . # #", 0, 1, 2, 0, 1},
+        // The only cell the hints prove safe, a sure gem, is under a monster: the least risky of
+        // the others, the one no hint speaks for.
+        {"a monster on the safe cell", "M . # # #\n1 . -1 . .", 0, 4, 1, PlayBot::kUnknownMineRisk, 0},
         // The 1 clears two of the -1's cells, so the third is its mine: avoided...
         {"proven mine avoided", "# # # #\n-1 # 1 #", 0, 1, 1, 0, 0.2},
         // ... unless the mine goal wants it.
@@ -114,6 +119,87 @@ TEST(PlayBotTest, MarksMonstersEmptySlotsAndRefusedCellsAreNeverPressed) {
     EXPECT_EQ(second->y, 0);
     EXPECT_FALSE(PlayBot::Choose(view, {{0, 0}, {2, 0}}));
     EXPECT_FALSE(PlayBot::Choose(View("1 .\n. F")));
+}
+
+TEST(PlayBotTest, ATutorialStepIsDoneAsItAsks) {
+    using Move = PlayBot::Move;
+    using Event = TutorialData::NextStepEvent;
+    constexpr ItemID kNone = ItemID::Item_ID_None;
+    constexpr ItemID kCheck = ItemID::Item_ID_Check;
+    constexpr IntTwo kNowhere{-1, -1};
+    struct Case {
+        const char* name;
+        const char* picture;
+        BotView::Guide guide;
+        ItemID selected;
+        std::vector<IntTwo> refused;
+        std::optional<Move> move;  // none: nothing to do at all
+        IntTwo cell;               // for Press
+        ItemID pressed;            // for Item
+    };
+    // The 1 clears four cells around it, so (0, 1) is the -1's mine; (1, 1) is the first safe cell.
+    const char* mine = "# # # #\n-1 # 1 #";
+    const Case cases[] = {
+        // The finger is followed even onto the proven mine, and with the flag selected (it marks).
+        {"the finger on a mine", mine, {Event::NSE_CellClick, {0, 1}, kNone, false, true}, kNone, {}, Move::Press,
+         {0, 1}, kNone},
+        {"the finger with the flag", mine, {Event::NSE_CellClick, {3, 0}, kNone, false, true}, kCheck, {}, Move::Press,
+         {3, 0}, kNone},
+        // The board refused the finger's cell in this wait: the step cannot end, so it is skipped.
+        {"the finger's cell refused", mine, {Event::NSE_CellClick, {0, 1}, kNone, false, true}, kNone, {{0, 1}},
+         Move::Skip, {}, kNone},
+        // A click step without a finger takes any cell: the bot's own choice.
+        {"no finger", mine, {Event::NSE_CellClick, kNowhere, kNone, false, true}, kNone, {}, Move::Press, {1, 1},
+         kNone},
+        {"the item it asks for", mine, {Event::NSE_UseItem, kNowhere, kCheck, false, true}, kNone, {}, Move::Item, {},
+         kCheck},
+        {"an item the bar lacks", mine, {Event::NSE_UseItem, kNowhere, ItemID::Item_ID_Minescope, false, true}, kNone,
+         {}, Move::Skip, {}, kNone},
+        {"the next button", mine, {Event::NSE_NextButton, kNowhere, kNone, true, true}, kNone, {}, Move::Next, {},
+         kNone},
+        // The finger can point at a cell while the step waits for its next button.
+        {"next, with a finger", mine, {Event::NSE_NextButton, {2, 0}, kNone, true, true}, kNone, {}, Move::Next, {},
+         kNone},
+        {"its next button not shown", mine, {Event::NSE_NextButton, kNowhere, kNone, false, true}, kNone, {},
+         Move::Wait, {}, kNone},
+        {"cells open by themselves", mine, {Event::NSE_AutoOpenCell, {2, 0}, kNone, false, true}, kNone, {}, Move::Wait,
+         {}, kNone},
+        // A step that takes any input, with nothing left to press on the board.
+        {"nothing to press", "1 .\n. F", {Event::NSE_All, kNowhere, kNone, false, true}, kNone, {}, Move::Skip, {},
+         kNone},
+        {"nothing to press, no skip", "1 .\n. F", {Event::NSE_All, kNowhere, kNone, false, false}, kNone, {},
+         std::nullopt, {}, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotView view = View(c.picture);
+        view.barItems = {ItemID::Item_ID_Check, ItemID::Item_ID_Explode};
+        view.selected = c.selected;
+        view.guide = c.guide;
+        const auto choice = PlayBot::Choose(view, c.refused);
+        ASSERT_EQ(choice.has_value(), c.move.has_value());
+        if (!choice)
+            continue;
+        EXPECT_EQ(choice->move, *c.move);
+        if (c.move == Move::Press) {
+            EXPECT_EQ(choice->x, c.cell.x);
+            EXPECT_EQ(choice->y, c.cell.y);
+        }
+        EXPECT_EQ(choice->item, c.pressed);
+    }
+}
+
+TEST(PlayBotTest, ASelectedItemIsPutBackBeforeTheBoardIsPressed) {
+    // Left selected after a tutorial, the flag would mark every cell pressed.
+    BotView view = View("# # # #\n-1 # 1 #");
+    view.barItems = {ItemID::Item_ID_Check, ItemID::Item_ID_Explode};
+    view.selected = ItemID::Item_ID_Check;
+    const auto choice = PlayBot::Choose(view);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->move, PlayBot::Move::Item);
+    EXPECT_EQ(choice->item, ItemID::Item_ID_Check);
+    view.selected = ItemID::Item_ID_None;
+    EXPECT_EQ(PlayBot::Choose(view)->move, PlayBot::Move::Press);
 }
 
 TEST(PlayBotTest, APictureWithRowsOfOtherWidthsIsRefused) {

@@ -18,11 +18,13 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsLine) {
         "wait 1.25\n"
         "buy\n"
         "close\n"
+        "next\n"
+        " skip  # the rest of it\n"
         "giveup",
         error);
     ASSERT_TRUE(script) << error;
     const auto& a = script->Actions();
-    ASSERT_EQ(a.size(), 6u);
+    ASSERT_EQ(a.size(), 8u);
     EXPECT_EQ(a[0].kind, PlayActionKind::Click);
     EXPECT_EQ(a[0].x, 2);
     EXPECT_EQ(a[0].y, 3);
@@ -35,8 +37,12 @@ TEST(PlayScriptTest, ReadsEveryActionWithItsLine) {
     EXPECT_DOUBLE_EQ(a[2].seconds, 1.25);
     EXPECT_EQ(a[3].kind, PlayActionKind::Buy);
     EXPECT_EQ(a[4].kind, PlayActionKind::Close);
-    EXPECT_EQ(a[5].kind, PlayActionKind::GiveUp);
+    EXPECT_EQ(a[5].kind, PlayActionKind::Next);
     EXPECT_EQ(a[5].line, 8);
+    EXPECT_EQ(a[6].kind, PlayActionKind::Skip);
+    EXPECT_EQ(a[6].line, 9);
+    EXPECT_EQ(a[7].kind, PlayActionKind::GiveUp);
+    EXPECT_EQ(a[7].line, 10);
 }
 
 TEST(PlayScriptTest, AnItemLineTakesTheTablesItemWords) {
@@ -84,8 +90,9 @@ TEST(PlayScriptTest, TheFirstBadLineIsNamedWithWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {"jump 1 2", "script line 1: unknown action 'jump' (click, hold, item, wait, buy, close, giveup)"},
-        {"click 1 1\nClick 1 1", "script line 2: unknown action 'Click' (click, hold, item, wait, buy, close, giveup)"},
+        {"jump 1 2", "script line 1: unknown action 'jump' (click, hold, item, wait, buy, close, giveup, next, skip)"},
+        {"click 1 1\nClick 1 1",
+         "script line 2: unknown action 'Click' (click, hold, item, wait, buy, close, giveup, next, skip)"},
         {"click 1", "script line 1: click needs X Y"},
         {"hold", "script line 1: hold needs X Y"},
         {"click 1 2 3", "script line 1: click takes only X Y, found '3' after them"},
@@ -103,6 +110,12 @@ TEST(PlayScriptTest, TheFirstBadLineIsNamedWithWhatIsWrong) {
         {"\n\nbuy 2", "script line 3: buy takes nothing, found '2' after it"},
         {"close now", "script line 1: close takes nothing, found 'now' after it"},
         {"giveup # fine\ngiveup x", "script line 2: giveup takes nothing, found 'x' after it"},
+        {"next 2", "script line 1: next takes nothing, found '2' after it"},
+        {"skip\nskip all", "script line 2: skip takes nothing, found 'all' after it"},
+        // Only the whole word, in lower case.
+        {"Next", "script line 1: unknown action 'Next' (click, hold, item, wait, buy, close, giveup, next, skip)"},
+        {"nextbutton",
+         "script line 1: unknown action 'nextbutton' (click, hold, item, wait, buy, close, giveup, next, skip)"},
         {"item", "script line 1: item needs NAME"},
         {"item check explode", "script line 1: item takes only NAME, found 'explode' after it"},
         {"click 0 0\nitem bomb", "script line 2: unknown item 'bomb'"},

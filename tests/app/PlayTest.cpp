@@ -41,6 +41,8 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
         {"hold-marks", false, "2", "11", false, 0, R"([{"itemid":1,"itemcount":1}])"},
         {"items-switch-scope", false, "3", "1", true, 500,
          R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1},{"itemid":3,"itemcount":1}])"},
+        {"tutorial-steps", false, "1", "1", true, 0, nullptr},
+        {"monsters-hit", false, "8", "2", true, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,14 +63,18 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
         ASSERT_FALSE(r.json.is_discarded()) << r.out;
         ASSERT_EQ(r.out.find('\n'), r.out.size() - 1);  // one line
         Json normalised = r.json;
-        // The trace is compared by the board's states only: the rest of the log is the game's
-        // wording, which its own tests pin.
+        // The trace is compared by the board's states, the tutorial's steps and the monsters'
+        // lives only: the rest of the log is the game's wording, which its own tests pin.
         if (c.trace) {
-            Json states = Json::array();
-            for (const auto& line : r.json["log"])
-                if (line.get<std::string>().starts_with("CurState: "))
-                    states.push_back(line);
-            normalised["log"] = states;
+            Json kept = Json::array();
+            for (const auto& line : r.json["log"]) {
+                const std::string text = line.get<std::string>();
+                if (text.starts_with("CurState: ") || text.find("] TutorialUiManager ") != std::string::npos ||
+                    text.find("] BlockerManager ") != std::string::npos ||
+                    text.find("] MonsterBlocker ") != std::string::npos)
+                    kept.push_back(line);
+            }
+            normalised["log"] = kept;
         }
         ExpectGolden(c.name, normalised);
     }
@@ -83,6 +89,18 @@ TEST_F(PlayTest, TheSameRunGivesTheSameOutputByteForByte) {
     const Result c = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
     const Result d = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
     EXPECT_EQ(c.out, d.out);
+    // A tutorial's timed steps and hopping monsters repeat too.
+    for (const auto& [stage, seed, name] : {std::tuple{"1", "1", "tutorial-steps"}, std::tuple{"12", "3", ""}}) {
+        SCOPED_TRACE(stage);
+        std::vector<std::string> words{"--stage", stage, "--seed", seed, "--trace"};
+        if (*name)
+            words.insert(words.end(), {"--script", Fixture(std::string(name) + ".script").string()});
+        else
+            words.push_back("--bot");
+        const Result first = Play(words);
+        ASSERT_EQ(first.rc, 0) << first.err;
+        EXPECT_EQ(first.out, Play(words).out);
+    }
     // The seed is what decides: another one deals another board.
     const Result e = Play({"--stage", "4", "--seed", "22", "--bot", "--trace"});
     EXPECT_NE(a.json["board"], e.json["board"]);
@@ -97,6 +115,9 @@ TEST_F(PlayTest, TheBotFinishesEveryShippedStage) {
         EXPECT_EQ(r.json["result"]["stage"], stage);
         EXPECT_GT(r.json["result"]["clickCount"].get<int>(), 0);
         EXPECT_GT(r.json["turns"].get<int>(), 0);
+        // Stage 1's tutorial is followed to its end: any step the bot got wrong would hold it.
+        EXPECT_EQ(r.json["tutorial"], Json::parse(stage == 1 ? R"({"steps":9,"finished":true})"
+                                                              : R"({"steps":0,"finished":false})"));
     }
 }
 
@@ -109,7 +130,7 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
     };
     const Case cases[] = {
         {"unknown action", "click 0 0\njump 1 1\n", {"--stage", "1"},
-         "script line 2: unknown action 'jump' (click, hold, item, wait, buy, close, giveup)\n"},
+         "script line 2: unknown action 'jump' (click, hold, item, wait, buy, close, giveup, next, skip)\n"},
         {"bad number", "# start\n\nwait 1\nclick 0 x\n", {"--stage", "1"},
          "script line 4: Y 'x' is not a whole number of 0 or more\n"},
         {"off the board", "click 1 1\nhold 4 5\n", {"--stage", "1"},
@@ -166,6 +187,95 @@ TEST_F(PlayTest, AnActionTheGameIsNotReadyForIsNamedAndTheStageStillEnds) {
         ASSERT_FALSE(r.json.is_discarded()) << r.out;
         ASSERT_TRUE(r.json["result"].is_object());
         EXPECT_EQ(r.json["result"]["success"], false);
+    }
+}
+
+TEST_F(PlayTest, TheTutorialsButtonsAndTheTapsItRefuses) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int steps;  // the steps entered
+        int clicks;
+    };
+    // Shipped stage 1 with seed 1: step 1 has a next button, step 2 lets only (0, 0) through, step 3
+    // only (1, 1). A script that leaves a step shown has the tutorial skipped after its last line.
+    const Case cases[] = {
+        {"skip at once", "skip\n", 1, 0},
+        {"skip, then the board is free", "skip\nclick 3 3\n", 1, 1},
+        {"next, then skip", "next\nskip\n", 2, 0},
+        {"clicks the step does not ask for", "click 0 0\nnext\nclick 3 3\nclick 1 1\n", 2, 0},
+        {"next on a step without one", "next\nnext\nclick 0 0\nnext\n", 3, 1},
+        {"a wait lets the next button's countdown run out", "wait 11\nclick 0 0\n", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Play({"--stage", "1", "--seed", "1", "--script", WriteFile("tutorial.script", c.script)});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        ASSERT_TRUE(r.json["result"].is_object()) << r.out;
+        EXPECT_EQ(r.json["result"]["clickCount"], c.clicks);
+        EXPECT_EQ(r.json["tutorial"]["steps"], c.steps);
+        EXPECT_EQ(r.json["tutorial"]["finished"], false);
+    }
+}
+
+TEST_F(PlayTest, NextOrSkipWithoutATutorialIsTheScriptsFault) {
+    struct Case {
+        const char* name;
+        const char* stage;
+        const char* script;
+        const char* err;
+        int steps;
+    };
+    const Case cases[] = {
+        {"a stage without one", "2", "click 0 4\nnext\n",
+         "deepfold-cli play: script line 2: no tutorial is shown\n", 0},
+        {"after it was skipped", "1", "skip\n# again\nskip\n",
+         "deepfold-cli play: script line 3: no tutorial is shown\n", 1},
+        {"after its end", "1",
+         "next\nclick 0 0\nclick 1 1\nclick 4 1\nitem check\nclick 4 2\nnext\nnext\nnext\n",
+         "deepfold-cli play: script line 9: no tutorial is shown\n", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r =
+            Play({"--stage", c.stage, "--seed", "1", "--script", WriteFile("notutorial.script", c.script)});
+        EXPECT_EQ(r.rc, 2);
+        EXPECT_EQ(r.err, c.err);
+        // The stage is still ended and reported.
+        ASSERT_FALSE(r.json.is_discarded()) << r.out;
+        ASSERT_TRUE(r.json["result"].is_object());
+        EXPECT_EQ(r.json["tutorial"]["steps"], c.steps);
+    }
+}
+
+TEST_F(PlayTest, TheReportEndsWithTheMonstersAndTheTutorial) {
+    // Shipped stage 8 with seed 2 places monsters of one life on (1, 5) and (6, 1).
+    struct Case {
+        const char* name;
+        const char* stage;
+        const char* script;
+        const char* monsters;
+    };
+    const Case cases[] = {
+        {"both stand", "8", "wait 0\n", R"([{"id":1,"x":1,"y":5,"life":1},{"id":1,"x":6,"y":1,"life":1}])"},
+        {"a click on one is refused", "8", "click 6 1\nclick 1 5\n",
+         R"([{"id":1,"x":1,"y":5,"life":1},{"id":1,"x":6,"y":1,"life":1}])"},
+        {"a flood takes the life of the one on (6, 1)", "8", "click 6 0\n", R"([{"id":1,"x":1,"y":5,"life":1}])"},
+        {"a stage without monsters", "2", "wait 0\n", "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Play({"--stage", c.stage, "--seed", "2", "--script", WriteFile("monsters.script", c.script),
+                               "--trace"});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(r.json["monsters"], Json::parse(c.monsters));
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : r.json.items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"result", "remainClickCount", "turns", "board", "items", "gold",
+                                                  "monsters", "tutorial", "log"}));
+        EXPECT_EQ(r.json["tutorial"], Json::parse(R"({"steps":0,"finished":false})"));
     }
 }
 

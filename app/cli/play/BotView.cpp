@@ -6,9 +6,13 @@
 #include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
+#include "engine/core/GameObject.h"
+#include "scenes/StageSceneBuilder.h"
+#include "stage/BaseItem.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/StageItemButton.h"
+#include "stage/TutorialUiManager.h"
 
 namespace cli {
 
@@ -32,12 +36,30 @@ BotView BotView::FromBoard(const MainBoard& board) {
     // The goal counter: what is still to find.
     if (const StageInfo* si = board.stageInfo())
         v.minesWanted = std::max(0, si->GoalMine() - si->FindMine());
-    if (const GameStageCanvas* canvas = board.uiCanvas(); canvas && canvas->ItemManager())
+    const GameStageCanvas* canvas = board.uiCanvas();
+    if (!canvas)
+        return v;
+    if (const GameStageItemManager* bar = canvas->ItemManager()) {
         for (int id = static_cast<int>(ItemID::Item_ID_Check); id < static_cast<int>(ItemID::Item_ID_Max); ++id) {
-            const StageItemButton* button = canvas->ItemManager()->GetItemButton(static_cast<ItemID>(id));
+            const StageItemButton* button = bar->GetItemButton(static_cast<ItemID>(id));
             if (button && button->gameObject().activeInHierarchy())
                 v.barItems.push_back(static_cast<ItemID>(id));
         }
+        if (const BaseItem* item = bar->SelectedItem())
+            v.selected = item->ID();
+    }
+    // The step's data stands for what its finger, hole and caption show.
+    if (const TutorialData* step = canvas->TutorialUi()->CurrentStep()) {
+        const auto shown = [&](const char* path) { return canvas->gameObject().FindChild(path)->activeInHierarchy(); };
+        Guide g;
+        g.ends = step->nextStepEvent_;
+        if (!step->hideTouchHere_)
+            g.finger = step->clickCell_;
+        g.item = step->itemId_;
+        g.nextShown = shown(StageSceneBuilder::kTutorialNextPath);
+        g.skipShown = shown(StageSceneBuilder::kTutorialSkipPath);
+        v.guide = g;
+    }
     return v;
 }
 

@@ -1,6 +1,6 @@
 // The board as a player sees it: which slots hold a cell, which cells are open and the hints they
-// show, which are marked, where monsters stand, the goal counters and the item bar's buttons.
-// Nothing that lies under a closed cell.
+// show, which are marked, where monsters stand, the goal counters, the item bar's buttons and the
+// tutorial's step. Nothing that lies under a closed cell.
 #pragma once
 #include <optional>
 #include <string>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tables/GameTypes.h"
+#include "tables/TutorialData.h"
+#include "tables/ValueTypes.h"
 
 class MainBoard;
 
@@ -21,6 +23,15 @@ public:
         bool checked = false;  // marked (only closed cells carry marks)
         bool blocked = false;  // a monster stands on it
         int hint = 0;          // what an open cell shows
+    };
+    // A tutorial step on the screen: its finger, the item whose button its hole shows, its
+    // buttons, and what its text asks for.
+    struct Guide {
+        TutorialData::NextStepEvent ends = TutorialData::NextStepEvent::NSE_CellClick;
+        IntTwo finger{-1, -1};  // the cell the finger points at; (-1, -1) for none
+        ItemID item = ItemID::Item_ID_None;
+        bool nextShown = false;
+        bool skipShown = false;
     };
 
     static BotView FromBoard(const MainBoard& board);
@@ -44,6 +55,10 @@ public:
     int minesWanted = 0;
     // The items whose buttons the bar shows, in ascending id.
     std::vector<ItemID> barItems;
+    // The item whose button shows selected: the next click aims it.
+    ItemID selected = ItemID::Item_ID_None;
+    // The tutorial's step while one is shown.
+    std::optional<Guide> guide;
 
 private:
     int width_ = 0;

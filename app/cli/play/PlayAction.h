@@ -14,6 +14,8 @@ enum class PlayActionKind : int {
     Close = 4,   // the sale window's close button
     GiveUp = 5,  // the pause window's exit button
     Item = 6,    // an item's button in the item bar: selects it for the next click
+    Next = 7,    // the tutorial's next button
+    Skip = 8,    // the tutorial's skip button
 };
 
 struct PlayAction {

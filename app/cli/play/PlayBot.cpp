@@ -135,12 +135,44 @@ std::optional<PlayBot::Choice> CollectMines(const BotView& view, Grid& g, const 
     return std::nullopt;
 }
 
+// What the tutorial's step asks for, or none when it takes whatever the player does.
+std::optional<PlayBot::Choice> FollowGuide(const BotView& view, Grid& g, const std::vector<IntTwo>& refused) {
+    using Event = TutorialData::NextStepEvent;
+    const BotView::Guide& guide = *view.guide;
+    if (guide.ends == Event::NSE_CellClick && view.InBoard(guide.finger.x, guide.finger.y)) {
+        const int x = guide.finger.x, y = guide.finger.y;
+        if (!Contains(refused, x, y))
+            return PlayBot::Choice{PlayBot::Move::Press, x, y, MineRisk(g, x, y), GemChance(g, x, y)};
+        // The board would not take the cell the step wants (a monster on it): the step cannot end.
+        if (guide.skipShown)
+            return PlayBot::Choice{PlayBot::Move::Skip};
+    }
+    if (guide.ends == Event::NSE_UseItem) {
+        if (view.BarHolds(guide.item))
+            return PlayBot::Choice{PlayBot::Move::Item, 0, 0, 0, 0, guide.item};
+        // Without the item the step cannot end, but it can be skipped.
+        if (guide.skipShown)
+            return PlayBot::Choice{PlayBot::Move::Skip};
+    }
+    if (guide.nextShown)
+        return PlayBot::Choice{PlayBot::Move::Next};
+    if (guide.ends == Event::NSE_AutoOpenCell || guide.ends == Event::NSE_NextButton)
+        return PlayBot::Choice{PlayBot::Move::Wait};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused,
                                                bool switchRefused) {
     Grid g(view);
     Deduce(g);
+    if (view.guide)
+        if (auto guided = FollowGuide(view, g, refused))
+            return guided;
+    // A selected item would aim the next press (the flag marks instead of opening): put it back.
+    if (view.selected != ItemID::Item_ID_None)
+        return Choice{Move::Item, 0, 0, 0, 0, view.selected};
     if (auto collect = CollectMines(view, g, refused, switchRefused))
         return collect;
     std::optional<Choice> best;
@@ -165,6 +197,9 @@ std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::v
             if (better(c))
                 best = c;
         }
+    // Stuck on a step: a player would skip the rest of the tutorial.
+    if (!best && view.guide && view.guide->skipShown)
+        return Choice{Move::Skip};
     return best;
 }
 

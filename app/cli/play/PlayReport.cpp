@@ -1,10 +1,17 @@
 #include "app/cli/play/PlayReport.h"
 
+#include <cassert>
+
 #include "board/Cell.h"
+#include "board/CellHolder.h"
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
 #include "game/GameManager.h"
 #include "game/StageResultInfo.h"
+#include "stage/BlockerManager.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/MonsterBlocker.h"
+#include "stage/TutorialUiManager.h"
 
 namespace cli {
 
@@ -42,6 +49,16 @@ PlayReport::BoardState PlayReport::Capture(const MainBoard& board) {
         }
         s.board.push_back(std::move(row));
     }
+    // A dying monster still plays its death on its slot, but is out of the stage.
+    assert(board.Blockers() && "a stage scene's board has its monster manager");
+    for (const MonsterBlocker* m : board.Blockers()->ActiveBlockers())
+        if (!m->IsDying())
+            s.monsters.push_back(
+                Json{{"id", m->Id()}, {"x", m->cellHolder()->X()}, {"y", m->cellHolder()->Y()}, {"life", m->Life()}});
+    if (const GameStageCanvas* canvas = board.uiCanvas()) {
+        s.tutorialSteps = canvas->TutorialUi()->StepsEntered();
+        s.tutorialFinished = canvas->TutorialUi()->Finished();
+    }
     return s;
 }
 
@@ -62,6 +79,8 @@ std::string PlayReport::Line(const std::optional<StageResultInfo>& result, const
     out["board"] = state.board;
     out["items"] = player.items;
     out["gold"] = player.gold;
+    out["monsters"] = state.monsters;
+    out["tutorial"] = Json{{"steps", state.tutorialSteps}, {"finished", state.tutorialFinished}};
     if (log)
         out["log"] = *log;
     // Log lines carry table text, which need not be UTF-8.

@@ -1,5 +1,7 @@
 #include "app/cli/play/PlayRunner.h"
 
+#include <cassert>
+
 #include "app/cli/GameSession.h"
 #include "app/cli/play/BotView.h"
 #include "app/cli/play/PlayBot.h"
@@ -19,6 +21,7 @@
 #include "stage/GoalWindow.h"
 #include "stage/PauseWindow.h"
 #include "stage/StageItemButton.h"
+#include "stage/TutorialUiManager.h"
 #include "util/TextFormat.h"
 
 namespace cli {
@@ -33,6 +36,8 @@ const char* Verb(PlayActionKind k) {
     case PlayActionKind::Close: return "close";
     case PlayActionKind::GiveUp: return "giveup";
     case PlayActionKind::Item: return "item";
+    case PlayActionKind::Next: return "next";
+    case PlayActionKind::Skip: return "skip";
     }
     return "?";
 }
@@ -40,10 +45,18 @@ const char* Verb(PlayActionKind k) {
 }  // namespace
 
 PlayRunner::PlayRunner(GameSession& session) : session_(session) {
-    // Taken after the routines of the frame that asks for the result scene, while the board is
-    // still there: the scene goes at the end of that frame.
     hook_ = session_.Runner().engine().AddFrameHook(engine::FramePhase::AfterRoutines, [this] {
-        if (!ended_ && Board() && Ended())
+        if (!Board())
+            return;
+        // A step's plain dimming is timed from the frame that entered it; seen after the routines,
+        // never earlier than the step's own timer.
+        if (const TutorialUiManager* t = Tutorial(); t && t->StepsEntered() != tutorialSteps_) {
+            tutorialSteps_ = t->StepsEntered();
+            stepEnteredAt_ = session_.Runner().clock().time();
+        }
+        // Taken after the routines of the frame that asks for the result scene, while the board
+        // is still there: the scene goes at the end of that frame.
+        if (!ended_ && Ended())
             ended_ = PlayReport::Capture(*Board());
     });
 }
@@ -59,6 +72,28 @@ GameStageCanvas* PlayRunner::Canvas() const {
     const MainBoard* board = Board();
     return board ? board->uiCanvas() : nullptr;
 }
+
+TutorialUiManager* PlayRunner::Tutorial() const {
+    const GameStageCanvas* canvas = Canvas();
+    if (!canvas)
+        return nullptr;
+    assert(canvas->TutorialUi() && "the stage scene builds the tutorial overlay");
+    return canvas->TutorialUi();
+}
+
+bool PlayRunner::ShowsStep() const {
+    const TutorialUiManager* t = Tutorial();
+    return t && t->IsShown() &&
+           session_.Runner().clock().time() >=
+               stepEnteredAt_ + TutorialUiManager::kCoverSeconds - engine::kWaitTolerance;
+}
+
+bool PlayRunner::CoversStep() const {
+    const TutorialUiManager* t = Tutorial();
+    return t && t->IsShown() && !ShowsStep();
+}
+
+bool PlayRunner::ReadyForInput() const { return Ended() || SaleOpen() || (WaitsForInput() && !CoversStep()); }
 
 bool PlayRunner::Ended() const {
     const GameManager* gm = Manager();
@@ -147,7 +182,7 @@ bool PlayRunner::TapButton(engine::GameObject* go, const char* what, std::string
     }
     engine::EventSystem* es = engine::EventSystem::Current();
     const engine::Vector2 at = engine::Canvas::CanvasToScreenPoint(button->canvasPosition());
-    if (es->Raycast(at).object != go) {
+    if (es->Raycast(at).object != go && !Dimmed(*go)) {
         error = TextFormat::Format("{0} is covered by something else", what);
         return false;
     }
@@ -155,6 +190,21 @@ bool PlayRunner::TapButton(engine::GameObject* go, const char* what, std::string
     es->PointerUp(at);
     Step();
     return true;
+}
+
+bool PlayRunner::Dimmed(const engine::GameObject& go) const {
+    const engine::Button* button = go.GetComponent<engine::Button>();
+    const engine::GameObject* hit =
+        engine::EventSystem::Current()->Raycast(engine::Canvas::CanvasToScreenPoint(button->canvasPosition())).object;
+    return hit && hit != &go && hit->GetComponentInParent<TutorialUiManager>();
+}
+
+bool PlayRunner::TapTutorialButton(const char* path, const char* what, std::string& error) {
+    engine::GameObject* go = Canvas()->gameObject().FindChild(path);
+    assert(go && "the tutorial overlay has its next and skip buttons");
+    if (!go->activeInHierarchy())
+        return true;
+    return TapButton(go, what, error);
 }
 
 engine::GameObject* PlayRunner::ItemButton(ItemID id) const {
@@ -165,8 +215,12 @@ engine::GameObject* PlayRunner::ItemButton(ItemID id) const {
 }
 
 bool PlayRunner::GiveUp(std::string& error) {
-    if (!TapButton(StageSceneBuilder::kPauseButtonName, "the pause button", error))
+    engine::GameObject* pause = Canvas()->gameObject().FindChild(StageSceneBuilder::kPauseButtonName);
+    const bool dimmed = pause && Dimmed(*pause);
+    if (!TapButton(pause, "the pause button", error))
         return false;
+    if (dimmed)
+        return true;
     if (!RunUntil(
             [this] {
                 const GameStageCanvas* c = Canvas();
@@ -224,7 +278,7 @@ bool PlayRunner::Perform(const PlayAction& a, std::string& error) {
         return true;
     }
     std::string why;
-    if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, why))
+    if (!RunUntil([this] { return ReadyForInput(); }, why))
         return fail(why);
     if (Ended())
         return fail("the stage had ended before this line");
@@ -263,6 +317,27 @@ bool PlayRunner::Perform(const PlayAction& a, std::string& error) {
             return fail(why);
         return true;
     }
+    case PlayActionKind::Next:
+    case PlayActionKind::Skip: {
+        if (SaleOpen())
+            return fail("the click sale window is open (buy or close it first)");
+        const TutorialUiManager* tutorial = Tutorial();
+        if (tutorial->IsActive() &&
+            !RunUntil([this, tutorial] { return Ended() || !tutorial->IsActive() || ShowsStep(); }, why))
+            return fail(why);
+        if (Ended())
+            return fail("the stage had ended before this line");
+        if (!tutorial->IsActive()) {
+            scriptAtFault_ = true;
+            error = TextFormat::Format("script line {0}: no tutorial is shown", a.line);
+            return false;
+        }
+        const bool next = a.kind == PlayActionKind::Next;
+        if (!TapTutorialButton(next ? StageSceneBuilder::kTutorialNextPath : StageSceneBuilder::kTutorialSkipPath,
+                               next ? "the tutorial's next button" : "the tutorial's skip button", why))
+            return fail(why);
+        return true;
+    }
     case PlayActionKind::Wait:
         break;
     }
@@ -286,7 +361,7 @@ bool PlayRunner::RunBot(std::string& error) {
 
 bool PlayRunner::BotStep(std::string& error) {
     while (true) {
-        if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, error))
+        if (!RunUntil([this] { return ReadyForInput(); }, error))
             return false;
         if (Ended())
             return false;
@@ -296,8 +371,24 @@ bool PlayRunner::BotStep(std::string& error) {
             continue;
         }
         const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_, switchRefused_);
+        if (!choice && ShowsStep()) {
+            // The dimming would take the pause button's tap, and the bot would try again forever.
+            error = "the bot found nothing to do on the tutorial's step";
+            return false;
+        }
         if (!choice)
             return GiveUp(error);
+        switch (choice->move) {
+        case PlayBot::Move::Press:
+        case PlayBot::Move::Flag:
+        case PlayBot::Move::Switch:
+            break;
+        case PlayBot::Move::Item:
+        case PlayBot::Move::Next:
+        case PlayBot::Move::Skip:
+        case PlayBot::Move::Wait:
+            return StepMove(*choice, error);
+        }
         if (BotMove(*choice)) {
             refused_.clear();
             switchRefused_ = false;
@@ -308,6 +399,35 @@ bool PlayRunner::BotStep(std::string& error) {
         }
         return true;
     }
+}
+
+bool PlayRunner::StepMove(const PlayBot::Choice& choice, std::string& error) {
+    const int frame = frames_;
+    std::string refused;  // a tap the step does not take leaves it to go on
+    switch (choice.move) {
+    case PlayBot::Move::Item:
+        TapButton(ItemButton(choice.item), "the item's button", refused);
+        break;
+    case PlayBot::Move::Next:
+        TapTutorialButton(StageSceneBuilder::kTutorialNextPath, "the tutorial's next button", refused);
+        break;
+    case PlayBot::Move::Skip:
+        TapTutorialButton(StageSceneBuilder::kTutorialSkipPath, "the tutorial's skip button", refused);
+        if (Tutorial()->IsActive()) {
+            error = "the tutorial's skip button did not end the tutorial";
+            return false;
+        }
+        break;
+    case PlayBot::Move::Wait:
+        break;
+    case PlayBot::Move::Press:
+    case PlayBot::Move::Flag:
+    case PlayBot::Move::Switch:
+        assert(false && "cell and switch moves go through BotMove");
+        break;
+    }
+    // At least a frame passes, within the play time.
+    return RunUntil([this, frame] { return frames_ > frame; }, error);
 }
 
 bool PlayRunner::BotMove(const PlayBot::Choice& choice) {
@@ -325,19 +445,35 @@ bool PlayRunner::BotMove(const PlayBot::Choice& choice) {
         std::string covered;  // a switch that cannot be pressed is one that did nothing
         return TapButton(ItemButton(ItemID::Item_ID_Explode), "the switch", covered) && !WaitsForInput();
     }
+    case PlayBot::Move::Item:
+    case PlayBot::Move::Next:
+    case PlayBot::Move::Skip:
+    case PlayBot::Move::Wait:
+        assert(false && "a tutorial step's moves go through StepMove");
+        break;
     }
     return false;
 }
 
 bool PlayRunner::Finish(std::string& error) {
     while (true) {
-        if (!RunUntil([this] { return WaitsForInput() || SaleOpen() || Ended(); }, error))
+        if (!RunUntil([this] { return ReadyForInput(); }, error))
             return false;
         if (Ended())
             return true;
         if (SaleOpen()) {
             if (!TapButton(StageSceneBuilder::kCloseButtonPath, "the close button", error))
                 return false;
+            continue;
+        }
+        // The tutorial's dimming would take the pause button's tap.
+        if (ShowsStep()) {
+            if (!TapTutorialButton(StageSceneBuilder::kTutorialSkipPath, "the tutorial's skip button", error))
+                return false;
+            if (Tutorial()->IsActive()) {
+                error = "the tutorial's skip button did not end the tutorial";
+                return false;
+            }
             continue;
         }
         if (!GiveUp(error))

@@ -20,6 +20,7 @@ class GameObject;
 class GameManager;
 class GameStageCanvas;
 class MainBoard;
+class TutorialUiManager;
 
 namespace cli {
 
@@ -74,7 +75,15 @@ public:
 private:
     GameStageCanvas* Canvas() const;
     GameManager* Manager() const;
+    TutorialUiManager* Tutorial() const;
     bool SaleOpen() const;
+    // The tutorial shows a step past the plain dimming it starts with, which hides the step's
+    // finger, buttons and hole; CoversStep while that dimming lasts.
+    bool ShowsStep() const;
+    bool CoversStep() const;
+    // The moment a player's next input counts: the board waits for it with no dimming over it,
+    // the click sale window is open, or the stage has ended.
+    bool ReadyForInput() const;
     // Steps frames until the predicate holds; false when the play time runs out first (error set).
     bool RunUntil(const std::function<bool()>& ready, std::string& error);
     void Step();
@@ -83,13 +92,22 @@ private:
     bool Click(int x, int y);
     bool Hold(int x, int y);
     // A press and release on a button of the stage screen, at its place on the screen; false
-    // with `error` set when something else would take the press there.
+    // with `error` set when something else would take the press there. A tap the tutorial's
+    // dimming takes is made all the same: it does nothing, as in the game.
     bool TapButton(const char* path, const char* what, std::string& error);
     bool TapButton(engine::GameObject* go, const char* what, std::string& error);
     // The bar's button for the item while it shows, else null.
     engine::GameObject* ItemButton(ItemID id) const;
     // Does the bot's move; false when the board did not take it.
     bool BotMove(const PlayBot::Choice& choice);
+    // Does a move of the bot's that is not on the board (an item's button, next, skip, a wait),
+    // then lets at least a frame pass; false with `error` set when the play time ran out or skip
+    // did nothing.
+    bool StepMove(const PlayBot::Choice& choice, std::string& error);
+    // The tutorial's dimming lies over the button: a tap there does nothing.
+    bool Dimmed(const engine::GameObject& go) const;
+    // Presses a tutorial button; a hidden one is left alone, as the tutorial would ignore it.
+    bool TapTutorialButton(const char* path, const char* what, std::string& error);
     bool GiveUp(std::string& error);
     engine::Vector2 CellScreen(int x, int y) const;
     bool Perform(const PlayAction& a, std::string& error);
@@ -98,6 +116,8 @@ private:
     engine::WeakRef<MainBoard> board_;
     engine::Engine::HookId hook_ = 0;
     std::optional<PlayReport::BoardState> ended_;  // taken in the frame the stage ends
+    int tutorialSteps_ = 0;                        // the tutorial's steps entered, as last seen
+    double stepEnteredAt_ = 0;                     // game time its last step was entered
     double maxPlaySeconds_ = kMaxPlaySeconds;
     double deadline_ = 0;                           // unscaled time when the play time is up
     int frames_ = 0;

@@ -92,15 +92,17 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& words
         action.itemWord = std::string(words[1]);
         return std::nullopt;
     }
-    if (verb == "buy" || verb == "close" || verb == "giveup") {
-        action.kind = verb == "buy"     ? PlayActionKind::Buy
-                      : verb == "close" ? PlayActionKind::Close
-                                        : PlayActionKind::GiveUp;
+    if (verb == "buy" || verb == "close" || verb == "giveup" || verb == "next" || verb == "skip") {
+        action.kind = verb == "buy"      ? PlayActionKind::Buy
+                      : verb == "close"  ? PlayActionKind::Close
+                      : verb == "giveup" ? PlayActionKind::GiveUp
+                      : verb == "next"   ? PlayActionKind::Next
+                                         : PlayActionKind::Skip;
         if (extra > 0)
             return TextFormat::Format("{0} takes nothing, found '{1}' after it", verb, words[1]);
         return std::nullopt;
     }
-    return TextFormat::Format("unknown action '{0}' (click, hold, item, wait, buy, close, giveup)", verb);
+    return TextFormat::Format("unknown action '{0}' (click, hold, item, wait, buy, close, giveup, next, skip)", verb);
 }
 
 }  // namespace

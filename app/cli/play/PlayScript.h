@@ -9,6 +9,9 @@
 //   buy            the click sale window's buy button
 //   close          the click sale window's close button
 //   giveup         leave the stage through the pause window's exit button
+//   next           the tutorial's next button, once the tutorial shows a step (a step without
+//                  one ignores the line, as it ignores a tap)
+//   skip           the tutorial's skip button, likewise
 #pragma once
 #include <optional>
 #include <string>
