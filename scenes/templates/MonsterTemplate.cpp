@@ -16,6 +16,7 @@ namespace {
 
 constexpr float S = MonsterTemplate::kScale;
 constexpr float kPipsY = 0.44f;  // over the picture's head, in the picture's units
+constexpr float kPipsScale = 2.2f;  // hearts a player can read at a glance, spaced apart to match
 
 // The clips scale the root itself (the game only places it), so their values are absolute.
 engine::AnimationCurve Scaled(std::initializer_list<engine::Keyframe> keys) {
@@ -98,6 +99,7 @@ const engine::Template& MonsterTemplate::Get() {
 
         engine::GameObject* life = engine::GameObject::Create("Life", &root);
         life->transform().SetLocalPosition({0, kPipsY, 0});
+        life->transform().SetLocalScale({kPipsScale, kPipsScale, 1});
         std::array<engine::SpriteRenderer*, MonsterLifeManager::kMaxLife> pips{};
         for (int i = 0; i < MonsterLifeManager::kMaxLife; ++i) {
             engine::GameObject* pip = engine::GameObject::Create("Pip" + std::to_string(i), life);

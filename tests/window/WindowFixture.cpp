@@ -1,23 +1,34 @@
 #include "tests/window/WindowFixture.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "app/cli/GameSession.h"
+#include "board/Cell.h"
+#include "board/CellHolder.h"
 #include "board/MainBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WeakRef.h"
+#include "engine/input/Camera.h"
 #include "engine/input/EventSystem.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiElement.h"
+#include "game/StageMapCanvas.h"
 #include "game/StageShortcut.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/BriefWindow.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
+#include "stage/GameStageItemManager.h"
 #include "stage/GoalWindow.h"
+#include "stage/StageItemButton.h"
+#include "stage/TutorialUiManager.h"
 
 void WindowFixture::SetUp() {
     std::ostringstream err;
@@ -83,6 +94,15 @@ void WindowFixture::Click(engine::Vector2 screen) {
     game_.StepFrame();
 }
 
+void WindowFixture::LongPress(engine::Vector2 screen, double seconds) {
+    const SDL_Point at = WindowPoint(screen);
+    PushMouse(SDL_MOUSEMOTION, at);
+    PushMouse(SDL_MOUSEBUTTONDOWN, at);
+    StepFor(seconds);
+    PushMouse(SDL_MOUSEBUTTONUP, at);
+    game_.StepFrame();
+}
+
 ::testing::AssertionResult WindowFixture::PointerHits(engine::Vector2 screen, const engine::GameObject& target) {
     const engine::GameObject* hit = engine::EventSystem::Current()->Raycast(screen).object;
     for (const engine::GameObject* g = hit; g; g = g->parent())
@@ -131,6 +151,19 @@ void WindowFixture::EnterStage(int stage) {
     ClickElement(StageElement(StageSceneBuilder::kGoalTapPath), "the goal window");
 }
 
+void WindowFixture::RevisitMap() {
+    const engine::WeakRef<StageMapCanvas> old = engine::FindObjectOfType<StageMapCanvas>();
+    Manager()->ChangeScene(SceneState::SS_StageMap, SceneState::SS_StageMap);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const StageMapCanvas* map = engine::FindObjectOfType<StageMapCanvas>();
+            return map && map != old.Get() && game_.Session().OnStageMap();
+        },
+        10))
+        << "the map did not come back";
+    StepFor(1);  // the map's fade-in
+}
+
 MainBoard* WindowFixture::Board() { return engine::FindObjectOfType<MainBoard>(); }
 
 GameStageCanvas* WindowFixture::StageCanvas() {
@@ -154,4 +187,57 @@ const engine::UiElement* WindowFixture::StageElement(const char* path) {
     GameStageCanvas* c = StageCanvas();
     engine::GameObject* go = c ? c->gameObject().FindChild(path) : nullptr;
     return go ? go->GetComponent<engine::UiElement>() : nullptr;
+}
+
+void WindowFixture::WaitForInput() {
+    ASSERT_TRUE(StepUntil([&] { return WaitsForInput(); }, 30)) << "the board did not come back to wait for input";
+}
+
+engine::Vector2 WindowFixture::CellPoint(const Cell& cell) {
+    const engine::Vector2 at = engine::Camera::MainWorldToScreen(cell.Pos());
+    const CellHolder* h = cell.Holder();
+    EXPECT_TRUE(PointerHits(at, cell.gameObject()))
+        << "cell (" << (h ? h->X() : -1) << ", " << (h ? h->Y() : -1) << ")";
+    return at;
+}
+
+GameStageItemManager* WindowFixture::Items() {
+    GameStageCanvas* c = StageCanvas();
+    return c ? c->ItemManager() : nullptr;
+}
+
+StageItemButton* WindowFixture::ButtonOf(ItemID id) {
+    GameStageItemManager* items = Items();
+    return items ? items->GetItemButton(id) : nullptr;
+}
+
+void WindowFixture::TapItem(ItemID id) {
+    StageItemButton* b = ButtonOf(id);
+    ASSERT_NE(b, nullptr) << "the bar has no button for item " << static_cast<int>(id);
+    const std::string name = "Item" + std::to_string(static_cast<int>(id));
+    EXPECT_EQ(b->gameObject().name(), name);
+    ClickElement(b->GetComponent<engine::Button>(), name.c_str());
+}
+
+TutorialUiManager* WindowFixture::Tutorial() {
+    GameStageCanvas* c = StageCanvas();
+    return c ? c->TutorialUi() : nullptr;
+}
+
+bool WindowFixture::TutorialStepReady() {
+    const TutorialUiManager* t = Tutorial();
+    const engine::UiElement* skip = StageElement(StageSceneBuilder::kTutorialSkipPath);
+    return t && t->IsShown() && t->CurrentStep() && skip && skip->gameObject().activeInHierarchy();
+}
+
+void WindowFixture::Shot(const std::string& name) {
+    const char* dir = std::getenv("DEEPFOLD_SHOTS");
+    if (!dir || !*dir)
+        return;
+    auto* renderer = dynamic_cast<engine::sdl::SdlRenderer*>(&game_.Session().engine().renderer());
+    ASSERT_NE(renderer, nullptr) << "the window's engine draws with no SDL renderer";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string err;
+    EXPECT_TRUE(renderer->SavePng(std::filesystem::path(dir) / (name + ".png"), err)) << err;
 }

@@ -8,18 +8,24 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "app/window/WindowGame.h"
 #include "engine/core/Vector2.h"
 #include "game/GameManager.h"
+#include "tables/GameTypes.h"
 #include "tests/engine/TempFolder.h"
 
 namespace engine {
 class GameObject;
 class UiElement;
 }  // namespace engine
+class Cell;
 class GameStageCanvas;
+class GameStageItemManager;
 class MainBoard;
+class StageItemButton;
+class TutorialUiManager;
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -44,6 +50,8 @@ protected:
     void PushMouse(Uint32 type, SDL_Point at);
     // The mouse moves there, presses and lets go, a frame apart.
     void Click(engine::Vector2 screen);
+    // The mouse pressed there and held `seconds` before it lets go.
+    void LongPress(engine::Vector2 screen, double seconds);
     // Whether the pointer at that screen point would hit `target` (or one of its children).
     ::testing::AssertionResult PointerHits(engine::Vector2 screen, const engine::GameObject& target);
     // A click on an interface element, after checking that it is the one the pointer would hit.
@@ -54,6 +62,8 @@ protected:
     // From the map's shortcut of `stage` through the brief's start button (and the tip, when the
     // stage has one) to the stage, whose goal window is tapped away.
     void EnterStage(int stage);
+    // The map built again, as after a result, so that it shows the level and records as they now are.
+    void RevisitMap();
 
     MainBoard* Board();
     GameStageCanvas* StageCanvas();
@@ -61,6 +71,24 @@ protected:
     bool WaitsForInput();
     bool SaleOpen();
     const engine::UiElement* StageElement(const char* path);
+    void WaitForInput();
+
+    // Where the cell is drawn, checked to be the cell the pointer hits there.
+    engine::Vector2 CellPoint(const Cell& cell);
+    void TapCell(const Cell& cell) { Click(CellPoint(cell)); }
+
+    GameStageItemManager* Items();
+    StageItemButton* ButtonOf(ItemID id);
+    // A click on the item bar's button of that item ("ItemBar/Item<id>").
+    void TapItem(ItemID id);
+
+    TutorialUiManager* Tutorial();
+    // A tutorial step is on the screen with its contents laid out (they come after a moment of
+    // plain dimming, the skip button last).
+    bool TutorialStepReady();
+
+    // The window's frame as DEEPFOLD_SHOTS/name.png; nothing when the variable is unset.
+    void Shot(const std::string& name);
 
     TempFolder temp_;
     window::WindowGame game_;

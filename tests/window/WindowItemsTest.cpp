@@ -7,8 +7,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,14 +19,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
-#include "engine/input/Camera.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/ResourceManager.h"
-#include "game/StageMapCanvas.h"
 #include "stage/BaseItem.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
@@ -85,7 +79,6 @@ std::string Describe(const std::vector<Target>& targets, ItemID id) {
 
 class WindowItemsTest : public WindowFixture {
 protected:
-    GameStageItemManager* Items() { return StageCanvas()->ItemManager(); }
     BaseItem* ItemOf(ItemID id) { return Items()->GetItem(id); }
     StageInfo& Record() { return *Board()->stageInfo(); }
     int Gold() { return Manager()->Player().Gold(); }
@@ -103,24 +96,6 @@ protected:
             if (d.itemId_ == id)
                 return d.count_;
         return -1;
-    }
-
-    // The map built again, as after a result, so that it shows the level and records as they now are.
-    void RevisitMap() {
-        const engine::WeakRef<StageMapCanvas> old = engine::FindObjectOfType<StageMapCanvas>();
-        Manager()->ChangeScene(SceneState::SS_StageMap, SceneState::SS_StageMap);
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                const StageMapCanvas* map = engine::FindObjectOfType<StageMapCanvas>();
-                return map && map != old.Get() && game_.Session().OnStageMap();
-            },
-            10))
-            << "the map did not come back";
-        StepFor(1);  // the map's fade-in
-    }
-
-    void WaitForInput() {
-        ASSERT_TRUE(StepUntil([&] { return WaitsForInput(); }, 30)) << "the board did not come back to wait for input";
     }
 
     // The first aimable cell in row order that `fits`, or null.
@@ -144,22 +119,6 @@ protected:
         return out;
     }
 
-    // Where the cell is drawn, checked to be the cell the pointer hits there.
-    engine::Vector2 CellPoint(const Cell& cell) {
-        const engine::Vector2 at = engine::Camera::MainWorldToScreen(cell.Pos());
-        EXPECT_TRUE(PointerHits(at, cell.gameObject())) << "cell " << Where(cell);
-        return at;
-    }
-    void TapCell(const Cell& cell) { Click(CellPoint(cell)); }
-
-    StageItemButton* ButtonOf(ItemID id) { return Items()->GetItemButton(id); }
-    void TapItem(ItemID id) {
-        StageItemButton* b = ButtonOf(id);
-        ASSERT_NE(b, nullptr) << "the bar has no button for item " << Id(id);
-        const std::string name = "Item" + std::to_string(Id(id));
-        EXPECT_EQ(b->gameObject().name(), name);
-        ClickElement(b->GetComponent<engine::Button>(), name.c_str());
-    }
     // The button shows the picture of that state.
     bool Shows(ItemID id, ItemButtonState state) {
         return ButtonOf(id)->GetComponent<engine::Image>()->sprite() ==
@@ -175,19 +134,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TapItem(id));
         ASSERT_EQ(Items()->SelectedItem(), ItemOf(id)) << "item " << Id(id) << " was not selected";
         EXPECT_TRUE(Shows(id, ItemButtonState::ITS_Active)) << "item " << Id(id);
-    }
-
-    // The window's frame as DEEPFOLD_SHOTS/name.png; nothing when the variable is unset.
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("DEEPFOLD_SHOTS");
-        if (!dir || !*dir)
-            return;
-        auto* renderer = dynamic_cast<engine::sdl::SdlRenderer*>(&game_.Session().engine().renderer());
-        ASSERT_NE(renderer, nullptr) << "the window's engine draws with no SDL renderer";
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        std::string err;
-        EXPECT_TRUE(renderer->SavePng(std::filesystem::path(dir) / (name + ".png"), err)) << err;
     }
 };
 

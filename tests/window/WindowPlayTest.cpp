@@ -1,6 +1,7 @@
 // The real window build, on the X display xvfb-run gives the test, played with the mouse: SDL mouse
 // events at the screen places of the map's stage 1 shortcut, the brief's start button, the goal
-// window and the cells the bot chooses, until the result screen; then the window closes and the
+// window, the tutorial's skip button (stage 1 opens with its tutorial, which would refuse the bot's
+// cells) and the cells the bot chooses, until the result screen; then the window closes and the
 // stage's record is found in the profile when the game starts again from it. Frames run on the
 // virtual clock, one per step, so the run is fast and the same every time.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
+#include "stage/TutorialUiManager.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/window/WindowFixture.h"
 
@@ -32,6 +34,14 @@ using WindowPlayTest = WindowFixture;
 TEST_F(WindowPlayTest, StageOneIsPlayedWithTheMouseToItsResultAndItsRecordIsKept) {
     ASSERT_NO_FATAL_FAILURE(ReachMap());
     ASSERT_NO_FATAL_FAILURE(EnterStage(1));
+
+    // The bot plays the stage on its own, so it skips the tutorial once its first step shows.
+    ASSERT_TRUE(StepUntil([&] { return TutorialStepReady(); }, 10)) << "stage 1's tutorial did not show";
+    ASSERT_NO_FATAL_FAILURE(
+        ClickElement(StageElement(StageSceneBuilder::kTutorialSkipPath), "the tutorial's skip button"));
+    ASSERT_FALSE(Tutorial()->IsActive()) << "the skip button did not end the tutorial";
+    EXPECT_FALSE(Tutorial()->IsShown());
+    EXPECT_FALSE(Tutorial()->Finished());
 
     // The bot's cells, pressed with the mouse where the board shows them.
     std::vector<IntTwo> refused;
