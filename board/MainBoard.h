@@ -192,7 +192,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    bool UpdateIdle() const override { return stateManager.Idle(); }
 
 private:
     // A copy of the cell template at a world position, wired to this board and its screen.

@@ -15,8 +15,6 @@ public:
 
 protected:
     void Update() override { Place(); }
-    // Place would leave the piece where it is.
-    bool UpdateIdle() const override { return ExtraHalfHeight() == placedExtra_; }
 
 private:
     void Place();
