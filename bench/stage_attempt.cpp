@@ -1,7 +1,7 @@
 // What a designer and a player feel of a stage on the headless engine: a whole attempt played by
 // the bot (wall time, and how many times faster than the attempt's own game time), and one frame
-// in the middle of a busy turn on a 10 x 10 board against the 16.7 ms of a 60 Hz frame, without
-// drawing and drawn by the software renderer off-screen at 720 x 1280.
+// in the middle of a busy turn on a 10 x 10 board with eight monsters against the 16.7 ms of a
+// 60 Hz frame, without drawing and drawn by the software renderer off-screen at 720 x 1280.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -40,6 +40,15 @@ public:
             << "Stage,X,Y,YMax,Gem,GemMax,GemPct,Mine,MineMax,MinePct,MineDamage,BadCheck,Click,Score,Star1,"
                "Star2,Star3,RewardId,DropItemId,StartOpen,RecommendWaitSec\n"
                "1,10,10,0,999,0,0.06,0,0,0.04,1,1,9999,0,1000,3000,6000,1,1,0,0\n";
+        // No lesson: the shipped tutorial of stage 1 would hold the board for its steps.
+        std::ofstream(path_ / "tables/StageTutorialTbl.csv", std::ios::binary)
+            << "Stage,FocusPos,HighLightSize,RoundMask,OpenCell,ClickCell,IdenticalCellClick,SubMarker,TutorialItem,"
+               "NextButton,Text\n";
+        // Monsters of every kind on the board from the start, so the frame draws them too.
+        std::ofstream(path_ / "tables/StageBlockerTbl.csv", std::ios::binary)
+            << "Stage,BlockerID00,Count00,Delay00,BlockerID01,Count01,Delay01,BlockerID02,Count02,Delay02,"
+               "BlockerID03,Count03,Delay03,BlockerID04,Count04,Delay04\n"
+               "1,1,2:0,0:0,2,2:0,0:0,3,2:0,0:0,4,2:0,0:0,,,\n";
     }
     ~BusyData() {
         std::error_code ec;
