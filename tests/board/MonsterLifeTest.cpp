@@ -70,8 +70,9 @@ TEST_F(MonsterLifeTest, LivesAreOneOrTwoAndTheirPipsSitOverTheMonster) {
         EXPECT_EQ(m->Life(), c.lives);
         EXPECT_EQ(Pips(m), c.pips);
         EXPECT_FLOAT_EQ(m->lifeManager()->Pips()[0]->transform().localPosition().x, c.pip0x);
-        if (c.lives == 2)
+        if (c.lives == 2) {
             EXPECT_FLOAT_EQ(m->lifeManager()->Pips()[1]->transform().localPosition().x, 0.2f);
+        }
         EXPECT_EQ(Body(m), SpriteNames::Monster(3));
         EXPECT_EQ(m->animator()->CurrentState(), MonsterBlocker::kIdle);
     }

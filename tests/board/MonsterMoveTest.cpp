@@ -77,8 +77,9 @@ TEST_F(MonsterMoveTest, AHopAttemptSucceedsWithTheOddsOfItsTurnAndReach) {
             SCOPED_TRACE(testing::Message() << "to " << slot.first << ":" << slot.second);
             EXPECT_NEAR(static_cast<double>(seen[slot]) / kTries, share, 0.03);
         }
-        if (!c.targets.empty())
+        if (!c.targets.empty()) {
             EXPECT_EQ(seen.size(), c.targets.size());
+        }
     }
 }
 
