@@ -1,7 +1,9 @@
 // What a designer and a player feel of a stage on the headless engine: a whole attempt played by
-// the bot (wall time, and how many times faster than the attempt's own game time), and one frame
-// in the middle of a busy turn on a 10 x 10 board with eight monsters against the 16.7 ms of a
-// 60 Hz frame, without drawing and drawn by the software renderer off-screen at 720 x 1280.
+// the bot (wall time, and how many times faster than the attempt's own game time), with the idle
+// frames passed over as the tools do and with every frame run; whole `deepfold-cli play` runs in
+// the process (attempts per second, start-up included); and one frame in the middle of a busy turn
+// on a 10 x 10 board with eight monsters against the 16.7 ms of a 60 Hz frame, without drawing and
+// drawn by the software renderer off-screen at 720 x 1280.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,6 +16,7 @@
 #include <utility>
 #include <sstream>
 
+#include "app/cli/Cli.h"
 #include "app/cli/Command.h"
 #include "app/cli/GameSession.h"
 #include "app/cli/play/PlayRunner.h"
@@ -64,7 +67,8 @@ private:
 // A started game on a memory profile with a fixed seed, and its runner.
 struct Game {
     // `drawAt`: a software renderer off-screen of that size draws every frame (none: no drawing).
-    explicit Game(std::vector<std::string> words, std::optional<std::pair<int, int>> drawAt = std::nullopt)
+    explicit Game(std::vector<std::string> words, std::optional<std::pair<int, int>> drawAt = std::nullopt,
+                  bool everyFrame = false)
         : session("bench") {
         std::ostringstream err;
         words.insert(words.end(), {"--memory", "--seed", "1"});
@@ -73,6 +77,7 @@ struct Game {
             return;
         }
         cli::GameSession::EngineSetup setup;
+        setup.everyFrame = everyFrame;
         if (drawAt) {
             std::string error;
             renderer = engine::sdl::SdlRenderer::Offscreen(drawAt->first, drawAt->second, session.Assets(), error);
@@ -99,13 +104,15 @@ struct Game {
     std::string failure;
 };
 
+// Arguments: the stage, and 1 to run every frame (0: idle frames passed over).
 void BM_StageAttemptByBot(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
+    const bool everyFrame = state.range(1) != 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>(std::vector<std::string>{});
+        auto game = std::make_unique<Game>(std::vector<std::string>{}, std::nullopt, everyFrame);
         if (!game->failure.empty()) {
             state.SkipWithError(game->failure.c_str());
             break;
@@ -130,7 +137,29 @@ void BM_StageAttemptByBot(benchmark::State& state) {
     // Game seconds per wall second: how many times faster than the attempt itself.
     state.counters["x_faster"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(BM_StageAttemptByBot)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+// Stage 1, and stage 18: of the largest boards (9 x 10), with every goal and every monster.
+BENCHMARK(BM_StageAttemptByBot)
+    ->ArgNames({"stage", "every_frame"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({18, 0})
+    ->Args({18, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// `deepfold-cli play --stage N --bot` as a simulator would run it many times in one process.
+void BM_PlayCommand(benchmark::State& state) {
+    const std::vector<std::string> words{"play", "--stage", std::to_string(state.range(0)), "--bot", "--seed", "1"};
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (cli::Run(words, out, err) != cli::kExitOk) {
+            state.SkipWithError(err.str().c_str());
+            break;
+        }
+    }
+    state.counters["attempts_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayCommand)->ArgName("stage")->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 
 // Frames of the opening, clearing and falling of turns, each timed alone (updates and routines, and
 // with `drawAt` the drawing of the frame too).

@@ -19,6 +19,9 @@ public:
 
     StageState State() const { return state_; }
     MainBoard* Owner() const { return owner_; }
+    // It has an SsUpdate of its own, which may act in any frame; one without only waits for its
+    // routines. The state manager tells when it makes the state.
+    bool UpdatesEachFrame() const { return updatesEachFrame_; }
 
 protected:
     void SetState(StageState s) { state_ = s; }
@@ -26,5 +29,8 @@ protected:
     MainBoard* owner_ = nullptr;
 
 private:
+    friend class StageStateManager;
+
     StageState state_ = StageState::None;
+    bool updatesEachFrame_ = true;
 };

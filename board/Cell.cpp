@@ -5,6 +5,7 @@
 #include "board/CellHolder.h"
 #include "board/CellSpriteManager.h"
 #include "board/MainBoard.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -62,7 +63,10 @@ void Cell::Start() {
             itemSprite_ = child->GetComponent<engine::SpriteRenderer>();
     UpdateOverlay();
     ClearItemList();
-    StartRoutine(OverlayRoutine());
+    // The shading only feeds the pictures; headless, its tenth-of-a-second wakes would be most of
+    // a turn's routines.
+    if (engine::Engine::Current()->HasRenderer())
+        StartRoutine(OverlayRoutine());
 }
 
 void Cell::UpdateOverlay() {

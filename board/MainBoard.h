@@ -192,6 +192,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Update is the state machine's step, and nothing else.
+    bool UpdateIdle() const override { return stateManager.Idle(); }
 
 private:
     // A copy of the cell template at a world position, wired to this board and its screen.

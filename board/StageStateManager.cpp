@@ -1,5 +1,7 @@
 #include "board/StageStateManager.h"
 
+#include <type_traits>
+
 #include "board/BaseState.h"
 #include "board/MainBoard.h"
 #include "board/states/StateCheckedCellOpen.h"
@@ -21,30 +23,38 @@
 #include "util/LogWrapper.h"
 #include "util/TextFormat.h"
 
-namespace {
+template <class S>
+BaseState* StageStateManager::Make(engine::GameObject& host) {
+    S* s = host.AddComponent<S>();
+    // Named through S, the base's empty SsUpdate has the base's type; an override another, or is
+    // out of reach.
+    s->updatesEachFrame_ = !requires { requires std::is_same_v<decltype(&S::SsUpdate), void (BaseState::*)()>; };
+    return s;
+}
 
-// The state of a value, on its host.
-BaseState* CreateState(int index, engine::GameObject& host) {
+BaseState* StageStateManager::CreateState(int index, engine::GameObject& host) {
     switch (static_cast<StageState>(index)) {
-    case StageState::None: return host.AddComponent<BaseState>();
-    case StageState::Init: return host.AddComponent<MainBoard::StateInit>();
-    case StageState::ClickCountCheck: return host.AddComponent<MainBoard::StateClickCountCheck>();
-    case StageState::OutOfMoves: return host.AddComponent<MainBoard::StateOutOfMoves>();
-    case StageState::Tutorial: return host.AddComponent<MainBoard::StateTutorial>();
-    case StageState::InputWait: return host.AddComponent<MainBoard::StateInputWait>();
-    case StageState::ItemUse: return host.AddComponent<MainBoard::StateItemUse>();
-    case StageState::Open: return host.AddComponent<MainBoard::StateOpen>();
-    case StageState::Delete: return host.AddComponent<MainBoard::StateDelete>();
-    case StageState::MoveDown: return host.AddComponent<MainBoard::StateMoveDown>();
-    case StageState::MonsterMove: return host.AddComponent<MainBoard::StateMonsterMove>();
-    case StageState::StageClearCheck: return host.AddComponent<MainBoard::StateStageClearCheck>();
-    case StageState::CheckedCellOpen: return host.AddComponent<MainBoard::StateCheckedCellOpen>();
-    case StageState::ScoreAddUp: return host.AddComponent<MainBoard::StateScoreAddUp>();
-    case StageState::ResultCalc: return host.AddComponent<MainBoard::StateResultCalc>();
+    case StageState::None: return Make<BaseState>(host);
+    case StageState::Init: return Make<MainBoard::StateInit>(host);
+    case StageState::ClickCountCheck: return Make<MainBoard::StateClickCountCheck>(host);
+    case StageState::OutOfMoves: return Make<MainBoard::StateOutOfMoves>(host);
+    case StageState::Tutorial: return Make<MainBoard::StateTutorial>(host);
+    case StageState::InputWait: return Make<MainBoard::StateInputWait>(host);
+    case StageState::ItemUse: return Make<MainBoard::StateItemUse>(host);
+    case StageState::Open: return Make<MainBoard::StateOpen>(host);
+    case StageState::Delete: return Make<MainBoard::StateDelete>(host);
+    case StageState::MoveDown: return Make<MainBoard::StateMoveDown>(host);
+    case StageState::MonsterMove: return Make<MainBoard::StateMonsterMove>(host);
+    case StageState::StageClearCheck: return Make<MainBoard::StateStageClearCheck>(host);
+    case StageState::CheckedCellOpen: return Make<MainBoard::StateCheckedCellOpen>(host);
+    case StageState::ScoreAddUp: return Make<MainBoard::StateScoreAddUp>(host);
+    case StageState::ResultCalc: return Make<MainBoard::StateResultCalc>(host);
     case StageState::StateCountMax: break;
     }
     return nullptr;
 }
+
+namespace {
 
 std::string CurrentText(const BaseState* s) { return StateText(s ? s->State() : StageState::None); }
 
@@ -80,6 +90,10 @@ void StageStateManager::ChangeState(StageState ss) {
 void StageStateManager::ChangeStateRight(StageState ss) {
     ChangeState(ss);
     UpdateProcess();
+}
+
+bool StageStateManager::Idle() const {
+    return next_ == StageState::None && (!current_ || !current_->UpdatesEachFrame());
 }
 
 void StageStateManager::UpdateProcess() {

@@ -32,7 +32,16 @@ public:
     // The change waiting for the next step; None when there is none.
     StageState Next() const { return next_; }
 
+    // Nothing to do in a frame unless something else happens: no change waits and the current
+    // state has no SsUpdate of its own.
+    bool Idle() const;
+
 private:
+    // The state of a value, on its host, knowing whether it updates each frame.
+    static BaseState* CreateState(int index, engine::GameObject& host);
+    template <class S>
+    static BaseState* Make(engine::GameObject& host);
+
     std::array<BaseState*, kStateCount> stateList_{};  // owned by their host objects
     BaseState* current_ = nullptr;
     StageState next_ = StageState::None;

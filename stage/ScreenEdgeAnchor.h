@@ -15,6 +15,8 @@ public:
 
 protected:
     void Update() override { Place(); }
+    // Place would leave the piece where it is.
+    bool UpdateIdle() const override { return ExtraHalfHeight() == placedExtra_; }
 
 private:
     void Place();

@@ -17,7 +17,11 @@ float OrthoCameraScaler::SizeFor(int width, int height) const {
     return referenceAspect_ > aspect ? referenceAspect_ * referenceSize / aspect : referenceSize;
 }
 
+float OrthoCameraScaler::ScreenSize() const { return SizeFor(engine::Screen::width(), engine::Screen::height()); }
+
 void OrthoCameraScaler::Apply() {
     if (camera)
-        camera->orthographicSize = SizeFor(engine::Screen::width(), engine::Screen::height());
+        camera->orthographicSize = ScreenSize();
 }
+
+bool OrthoCameraScaler::UpdateIdle() const { return !camera || camera->orthographicSize == ScreenSize(); }

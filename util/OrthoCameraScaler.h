@@ -23,7 +23,10 @@ public:
 protected:
     void Awake() override;
     void Update() override { Apply(); }
+    bool UpdateIdle() const override;
 
 private:
+    float ScreenSize() const;
+
     float referenceAspect_ = 0.5625f;
 };

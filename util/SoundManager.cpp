@@ -4,9 +4,20 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FoundObject.h"
+
+namespace {
+
+// Per engine: a sound is asked for many times a turn.
+struct CurrentSoundManager {
+    engine::FoundObject<SoundManager> found;
+};
+
+}  // namespace
 
 SoundManager* SoundManager::Current() {
-    return engine::Engine::Current() ? engine::FindObjectOfType<SoundManager>() : nullptr;
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->Service<CurrentSoundManager>().found.Get() : nullptr;
 }
 
 engine::AudioSource* SoundManager::AddSource(const engine::AudioClip* clip) {

@@ -57,8 +57,12 @@ bool GameSession::Configure(const Args& args, std::ostream& err, DefaultProfile 
     previousLogFunc_ = LogWrapper::Instance().ExtLogFunc();
     previousScreen_ = {engine::Screen::width(), engine::Screen::height()};
     configured_ = true;
-    // From the first line on: the table loading and the scenes' start write here.
-    capture_ = std::make_unique<engine::DebugLogCapture>();
+    // From the first line on: the table loading and the scenes' start write here. Kept only for a
+    // trace: a long run would pile the lines up.
+    if (args.Flag("--trace"))
+        capture_ = std::make_unique<engine::DebugLogCapture>();
+    else
+        previousSink_ = engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
 
     if (!UseDataFolder(args, err))
@@ -158,8 +162,10 @@ bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
 void GameSession::Begin(const EngineSetup& setup) {
     if (setup.clock == ClockKind::Real)
         realEngine_ = std::make_unique<engine::Engine>(std::make_unique<engine::RealClock>());
-    else
+    else {
         runner_ = std::make_unique<engine::HeadlessRunner>();
+        runner_->SetPassIdleFrames(!setup.everyFrame);
+    }
     if (setup.install)
         setup.install(engine());
     SceneRegistry::RegisterAll();
@@ -192,7 +198,7 @@ bool GameSession::Start(std::ostream& err, const EngineSetup& setup) {
 GameManager* GameSession::Manager() const {
     if (!Running())
         return nullptr;
-    return engine::FindObjectOfType<GameManager>(true);
+    return manager_.Get();
 }
 
 std::vector<std::string> GameSession::Log() const {
@@ -232,6 +238,8 @@ void GameSession::Restore() {
     engine::Resources::SetDataFolder(previousData_);
     engine::Application::SetPersistentDataPath(previousPersistent_);
     LogWrapper::Instance().SetExtLogFunc(previousLogFunc_);
+    if (!capture_)
+        engine::Debug::SetSink(std::move(previousSink_));
     // A renderer sets the screen to its picture's size; the next session starts from the old one.
     engine::Screen::SetSize(previousScreen_.first, previousScreen_.second);
     // The capture's lines stay readable after the end: a shutdown writes lines too.

@@ -27,6 +27,7 @@
 
 #include "app/cli/Command.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FoundObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/sdl/AssetPack.h"
 #include "util/LogWrapper.h"
@@ -54,6 +55,9 @@ public:
         // Puts the backends (renderer, input, audio) on the engine before the entry scene loads;
         // none keeps the headless ones.
         std::function<void(engine::Engine&)> install;
+        // On the virtual clock, frames with nothing to do are passed over (the results are the
+        // same); this runs each one instead.
+        bool everyFrame = false;
     };
 
     // The options (with a value) and flags every command that runs the game takes.
@@ -99,7 +103,8 @@ public:
     // The scene's game manager, once the entry scene has made it; never creates one.
     GameManager* Manager() const;
     // Every line the game's logger and the engine's debug log wrote since Configure, in order, each
-    // without its line end.
+    // without its line end, when Configure was asked for a trace (--trace); else none, as the lines
+    // go nowhere.
     std::vector<std::string> Log() const;
     std::optional<std::uint64_t> Seed() const { return seed_; }
     // "desktop" (the default) or "dummy".
@@ -113,9 +118,12 @@ private:
     void Restore();
 
     std::string tool_;
-    std::unique_ptr<engine::DebugLogCapture> capture_;
+    std::unique_ptr<engine::DebugLogCapture> capture_;  // with a trace
+    engine::Debug::Sink previousSink_;                  // without one, put back by Restore
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::Engine> realEngine_;  // instead of runner_ on the real clock
+    // Asked for several times a frame by the tools' loops; inactive or not, it is the one.
+    mutable engine::FoundObject<GameManager> manager_{true};
     engine::sdl::AssetPack assets_;
     std::optional<std::uint64_t> seed_;
     std::string services_ = "desktop";

@@ -14,7 +14,7 @@ namespace cli {
 namespace {
 
 constexpr const char* kHelp = R"(usage: deepfold-cli play [--data DIR] [--profile DIR | --memory] --stage N [--seed S]
-                         (--script FILE | --bot) [--trace]
+                         (--script FILE | --bot) [--trace] [--every-frame]
                          [--services desktop|dummy] [--cloud DIR]
 
 Plays one attempt at stage N on the headless engine (frames of 1/60 s), the way
@@ -92,6 +92,8 @@ options:
                       18446744073709551615); also fixes the calendar, so that
                       the log's time stamps repeat
   --trace             add the log to the output
+  --every-frame       run every frame, also those with nothing to do, which are
+                      otherwise passed over (the output is the same, only later)
   --profile DIR       keep the progress in DIR/prefs.sqlite3, as the game does
   --memory            keep nothing (the default: a tester's replay never
                       touches the player's own progress unless asked with
@@ -138,7 +140,9 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
     GameSession session(kTool);
     if (!session.Configure(args, err, GameSession::DefaultProfile::Memory))
         return kExitUsage;
-    if (!session.Start(err))
+    GameSession::EngineSetup setup;
+    setup.everyFrame = args.Flag("--every-frame");
+    if (!session.Start(err, setup))
         return kExitProblems;
 
     GameManager* gm = session.Manager();
@@ -178,6 +182,6 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
 const Command kPlayCommand{"play", "play one stage attempt from a script or by the bot, printed as JSON", kHelp,
                            &RunPlay,
                            {"--data", "--profile", "--services", "--cloud", "--seed", "--stage", "--script"},
-                           {"--memory", "--bot", "--trace"}};
+                           {"--memory", "--bot", "--trace", "--every-frame"}};
 
 }  // namespace cli

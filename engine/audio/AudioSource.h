@@ -29,6 +29,7 @@ public:
 
 protected:
     void Update() override;
+    bool UpdateIdle() const override { return volume == sentVolume_; }
     void OnDisable() override { Stop(); }
 
 private:

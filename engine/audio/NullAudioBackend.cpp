@@ -21,8 +21,9 @@ AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& r) {
     // Ended voices go here, so a long run does not pile them up.
     std::erase_if(voices_, [&](const auto& v) { return now >= v.second.end - kWaitTolerance; });
     const double end = r.loop ? std::numeric_limits<double>::infinity() : now + std::max(0.0f, r.clip->length);
-    played_.push_back({r.clip->name, r.source, r.source ? r.source->name() : std::string(), now, r.volume, r.loop,
-                       r.oneShot, r.group});
+    if (recording_)
+        played_.push_back({r.clip->name, r.source, r.source ? r.source->name() : std::string(), now, r.volume,
+                           r.loop, r.oneShot, r.group});
     const Voice v = next_++;
     voices_.emplace(v, Live{end, r.volume, r.source});
     return v;

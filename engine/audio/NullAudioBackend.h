@@ -1,5 +1,6 @@
 // The silent backend: a sound "plays" for its clip's length of unscaled engine time (a looping one
-// until stopped), and every sound played is recorded so that tests can check what was heard.
+// until stopped). Asked to, it records every sound played, so that a test can check what was heard;
+// it does not by default, so that a long headless run does not pile them up.
 #pragma once
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     bool IsPlaying(Voice voice) const override;
     void SetVolume(Voice voice, float volume) override;
 
+    // Records the sounds played from now on.
+    void Record() { recording_ = true; }
+    // What was recorded, oldest first.
     const std::vector<Played>& played() const { return played_; }
     // How many times a clip of that name was started.
     int PlayCount(std::string_view clip) const;
@@ -47,6 +51,7 @@ private:
         const AudioSource* source;
     };
 
+    bool recording_ = false;
     std::vector<Played> played_;
     std::map<Voice, Live> voices_;  // by age; stopped voices are dropped
     Voice next_ = 1;

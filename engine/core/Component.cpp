@@ -34,6 +34,8 @@ void Component::Activate() {
     // Awake may have deactivated, disabled or destroyed its own object.
     if (enabled_ && !live_ && gameObject_->activeInHierarchy() && !gameObject_->IsDestroying()) {
         live_ = true;
+        if (!started_ && !startQueued_)
+            Engine::Current()->QueueStart(*this);
         OnEnable();
     }
 }

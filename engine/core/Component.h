@@ -1,5 +1,6 @@
 // The base of everything attached to a scene object: lifecycle hooks, routines and named messages.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,11 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Of a component with an Update of its own: true when Update would change nothing now, nor in
+    // any later frame until something else happens (input, a routine, another component's Update,
+    // a change made between frames), whatever the clock says. Frames may then be passed over while
+    // it lives (see Engine). By default it needs every frame.
+    virtual bool UpdateIdle() const { return false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Before the engine shuts down, while every object still exists.
@@ -85,7 +91,9 @@ private:
     bool awake_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
-    int createdFrame_ = 0;  // Start waits for a later frame
+    bool startQueued_ = false;  // listed among the engine's components awaiting Start
+    int createdFrame_ = 0;      // Start waits for a later frame
+    std::uint64_t serial_ = 0;  // creation order, engine-wide
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
 

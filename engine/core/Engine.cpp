@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/audio/NullAudioBackend.h"
@@ -19,13 +20,18 @@ Engine::~Engine() {
     current_ = nullptr;
 }
 
-Engine* Engine::Current() { return current_; }
+std::size_t Engine::NewServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void Engine::SetInput(std::unique_ptr<InputSource> input) {
+    headlessInput_ = input == nullptr;
     input_ = input ? std::move(input) : std::make_unique<InputSource>();
 }
 
 void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    hasRenderer_ = renderer != nullptr;
     renderer_ = renderer ? std::move(renderer) : std::make_unique<Renderer>();
 }
 
@@ -35,6 +41,42 @@ void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> audio) {
 
 void Engine::RunFrame() {
     clock_->BeginFrame();
+    RunBegunFrame();
+}
+
+bool Engine::RunFrameUnlessIdle() {
+    clock_->BeginFrame();
+    if (BegunFrameIdle())
+        return true;
+    RunBegunFrame();
+    return false;
+}
+
+bool Engine::BegunFrameIdle() const {
+    // The likely answers first: most frames have a routine due, or a component busy since the
+    // last frame (an animation plays on, the board polls on).
+    const auto busy = [](const Component* c) {
+        return c->started_ && c->live_ && !c->gameObject().IsDestroying() && !c->UpdateIdle();
+    };
+    if (hasRenderer_ || !headlessInput_ || anyPosted_ || !pendingDestroy_.empty() || scenes_.pending_ ||
+        routines_.NeedsFrame(*clock_) || (busyHint_ < updaters_.size() && busy(updaters_[busyHint_])))
+        return false;
+    for (std::size_t i = 0; i < updaters_.size(); ++i)
+        if (busy(updaters_[i])) {
+            busyHint_ = i;
+            return false;
+        }
+    for (const auto& phase : hooks_)
+        for (const auto& h : phase)
+            if (!h->removed && (!h->idle || !h->idle()))
+                return false;
+    for (const Component* c : startQueue_)
+        if (c->live_ && !c->gameObject().IsDestroying())
+            return false;
+    return true;
+}
+
+void Engine::RunBegunFrame() {
     RunPosted();
     input_->Poll();
     RunHooks(FramePhase::Events);
@@ -68,33 +110,51 @@ void Engine::Shutdown() {
     // Whatever the OnDestroy hooks created goes without hooks of its own.
     routines_.Clear();
     components_.clear();
+    updaters_.clear();
+    startQueue_.clear();
     roots_.clear();
 }
 
-Engine::HookId Engine::AddFrameHook(FramePhase phase, Task hook) {
-    hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
+Engine::HookId Engine::AddFrameHook(FramePhase phase, Task hook, IdleTest idle) {
+    hooks_[static_cast<std::size_t>(phase)].push_back(
+        std::make_unique<Hook>(Hook{nextHookId_, std::move(hook), std::move(idle)}));
     return nextHookId_++;
 }
 
 void Engine::RemoveFrameHook(HookId id) {
-    for (Hook& h : hooks_)
-        if (h.id == id)
-            h.run = nullptr;
+    for (auto& phase : hooks_)
+        for (const auto& h : phase)
+            if (h->id == id) {
+                h->removed = true;
+                hooksRemoved_ = true;
+            }
+    if (runningHooks_ == 0)
+        EraseRemovedHooks();
+}
+
+void Engine::EraseRemovedHooks() {
+    if (!std::exchange(hooksRemoved_, false))
+        return;
+    for (auto& phase : hooks_)
+        std::erase_if(phase, [](const auto& h) { return h->removed; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // By index, with a copy of each task: a hook may add or remove hooks as it runs.
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].run) {
-            Task run = hooks_[i].run;
-            run();
-        }
-    std::erase_if(hooks_, [](const Hook& h) { return !h.run; });
+    // By index: a hook may add hooks as it runs (they run in this pass) or remove them (they go
+    // once no hook runs).
+    auto& list = hooks_[static_cast<std::size_t>(phase)];
+    ++runningHooks_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Hook& h = *list[i]; !h.removed)
+            h.run();
+    if (--runningHooks_ == 0)
+        EraseRemovedHooks();
 }
 
 void Engine::PostToMainThread(Task task) {
     std::lock_guard lock(postedLock_);
     posted_.push_back(std::move(task));
+    anyPosted_ = true;
 }
 
 void Engine::RunPosted() {
@@ -102,6 +162,7 @@ void Engine::RunPosted() {
     {
         std::lock_guard lock(postedLock_);
         tasks.swap(posted_);
+        anyPosted_ = false;
     }
     for (Task& t : tasks)
         t();
@@ -118,19 +179,50 @@ void Engine::EndBuild() {
             c->Activate();
 }
 
-void Engine::UpdateComponents() {
-    // Both walks stop at today's count: components added meanwhile wait for the next frame.
-    const int frame = clock_->frameCount();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->live_ && c->createdFrame_ < frame && !c->gameObject().IsDestroying()) {
-            c->started_ = true;
-            c->Start();
+std::size_t Engine::StartQueueAfter(std::uint64_t serial) const {
+    const auto at = std::upper_bound(startQueue_.begin(), startQueue_.end(), serial,
+                                     [](std::uint64_t s, const Component* q) { return s < q->serial_; });
+    return static_cast<std::size_t>(at - startQueue_.begin());
+}
+
+void Engine::QueueStart(Component& c) {
+    c.startQueued_ = true;
+    startQueue_.insert(startQueue_.begin() + static_cast<std::ptrdiff_t>(StartQueueAfter(c.serial_)), &c);
+}
+
+void Engine::StartComponents(int frame) {
+    // In creation order, as if every component were walked: a Start may enqueue components
+    // created before the one it belongs to (they wait for the next frame) or after it (they start
+    // in this walk), so the walk goes on after the last serial started.
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; i < startQueue_.size();) {
+        Component* c = startQueue_[i];
+        if (c->serial_ <= last || c->started_ || !c->live_ || c->createdFrame_ >= frame ||
+            c->gameObject().IsDestroying()) {
+            ++i;
+            continue;
         }
+        last = c->serial_;
+        c->started_ = true;
+        c->Start();
+        i = StartQueueAfter(last);
     }
+    // The started leave; so do those no longer enabled and active, queued again when they are.
+    std::erase_if(startQueue_, [](Component* c) {
+        const bool leaves = c->started_ || !c->live_;
+        if (leaves)
+            c->startQueued_ = false;
+        return leaves;
+    });
+}
+
+void Engine::UpdateComponents() {
+    // The Update walk stops at today's count: components added meanwhile wait for the next frame.
+    const int frame = clock_->frameCount();
+    const std::size_t count = updaters_.size();
+    StartComponents(frame);
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->live_ && !c->gameObject().IsDestroying())
             c->Update();
     }
@@ -155,7 +247,10 @@ void Engine::DestroyPending() {
                         c.OnDestroy();
                 }
             });
-        std::erase_if(components_, [](const Component* c) { return c->gameObject().IsDestroying(); });
+        const auto doomed = [](const Component* c) { return c->gameObject().IsDestroying(); };
+        std::erase_if(components_, doomed);
+        std::erase_if(updaters_, doomed);
+        std::erase_if(startQueue_, doomed);
         for (GameObject* top : tops)
             top->DetachFromParent().reset();
     }

@@ -3,13 +3,29 @@
 // One frame, in order:
 //   1. the clock advances; tasks posted from other threads run;
 //   2. the input source is polled, then the Events hooks run (the event system raycasts and delivers);
-//   3. Start of components new since the last frame, then Update of every live component, in
-//      creation order (animators and audio sources among them); then the LateUpdate hooks;
+//   3. Start of components new since the last frame, then Update of every live component that has
+//      an Update of its own, in creation order (animators and audio sources among them); then the
+//      LateUpdate hooks;
 //   4. routines whose waits are over resume, in start order; then the AfterRoutines hooks;
 //   5. destroyed objects go; a requested scene load is taken; then the EndOfFrame hooks;
 //   6. the renderer draws.
 // Objects and components created during a frame join the walk safely: they start on the next one.
 // Nothing is freed before step 5.
+//
+// A frame with nothing to do can be passed over: its clock moves on exactly as if it had run, and
+// nothing else happens, with the same results as running it (RunFrameUnlessIdle). A frame has
+// nothing to do when, its clock begun, all of these hold:
+//   - the renderer and the input source are the headless ones and no task is posted;
+//   - every frame hook was added with an idle test, and each holds (a hook without one needs
+//     every frame);
+//   - no enabled and active component awaits its Start, and no object its destruction, and no
+//     scene load is asked for;
+//   - every live component with an Update of its own tells that Update would change nothing
+//     (Component::UpdateIdle; one that does not tell needs every frame);
+//   - every routine waits for game or unscaled time and none of those waits is over; a NextFrame
+//     or a WaitUntil needs every frame.
+// Nothing in such a frame could read the clock, so the frames that follow are the same as in a
+// run that steps each one: the same clock, the same counts, the same state.
 //
 // Backends plug in from outside the core, without changing it:
 //
@@ -26,12 +42,12 @@
 //
 // Tests and tools use HeadlessRunner instead, which keeps the null backends and a virtual clock.
 #pragma once
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <typeindex>
-#include <typeinfo>
 #include <type_traits>
 #include <vector>
 #include <utility>
@@ -60,6 +76,8 @@ class Engine {
 public:
     using Task = std::function<void()>;
     using HookId = std::uint64_t;
+    // Of a frame hook: true while the hook would do nothing in a frame with nothing else to do.
+    using IdleTest = std::function<bool()>;
 
     // Only one engine exists at a time; it becomes Current() until it is destroyed.
     explicit Engine(std::unique_ptr<Clock> clock);
@@ -67,9 +85,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
+    static Engine* Current() { return current_; }
 
     void RunFrame();
+    // The next frame, run, or only begun on the clock when it has nothing to do (see above). True
+    // when it was passed over.
+    bool RunFrameUnlessIdle();
     // Runs frames until RequestQuit.
     void Run();
     void RequestQuit() { quitRequested_ = true; }
@@ -85,6 +106,10 @@ public:
     void SetInput(std::unique_ptr<InputSource> input);
     Renderer& renderer() { return *renderer_; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
+    // A renderer other than the headless one is set (null puts that back). Work that only feeds
+    // the pictures is left out without one, so a renderer that wants it is set before the scenes
+    // it draws are built.
+    bool HasRenderer() const { return hasRenderer_; }
     // Plays the sources' sounds; a NullAudioBackend unless another is set (null puts one back).
     AudioBackend& audio() { return *audio_; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> audio);
@@ -94,7 +119,8 @@ public:
     template <class T>
     T& Service();
 
-    HookId AddFrameHook(FramePhase phase, Task hook);
+    // A hook without an idle test needs every frame: no frame is passed over while it is there.
+    HookId AddFrameHook(FramePhase phase, Task hook, IdleTest idle = {});
     void RemoveFrameHook(HookId id);
     // Runs the task on the main thread at the start of the next frame. Safe from any thread.
     void PostToMainThread(Task task);
@@ -116,14 +142,24 @@ private:
     friend class GameObject;
     friend class SceneManager;
 
+    static constexpr int kPhaseCount = 4;
     struct Hook {
         HookId id;
-        FramePhase phase;
-        Task run;  // empty once removed
+        Task run;
+        IdleTest idle;         // empty: needs every frame
+        bool removed = false;  // kept until no hook runs: it may be the one running
     };
 
+    // The rest of a frame once its clock has begun.
+    void RunBegunFrame();
+    bool BegunFrameIdle() const;
     void RunPosted();
     void RunHooks(FramePhase phase);
+    void EraseRemovedHooks();
+    void QueueStart(Component& c);
+    // The first place in startQueue_ after the serial.
+    std::size_t StartQueueAfter(std::uint64_t serial) const;
+    void StartComponents(int frame);
     void UpdateComponents();
     void DestroyPending();
 
@@ -138,28 +174,55 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;            // owned by their objects
+    std::vector<Component*> updaters_;              // those with an Update of their own, in creation order
+    mutable std::size_t busyHint_ = 0;              // where the last busy one of updaters_ was
+    std::vector<Component*> startQueue_;            // enabled and active, not yet started, in creation order
+    std::uint64_t nextSerial_ = 1;                  // of the next component added
     std::vector<WeakRef<GameObject>> pendingDestroy_;  // Destroy called this frame
     std::vector<Component*> pendingWake_;           // to wake when the current build ends
     int buildDepth_ = 0;
 
-    std::vector<Hook> hooks_;
+    // Per phase, in the order added; a hook lives on the heap, so that adding one while others run
+    // moves none of them.
+    std::array<std::vector<std::unique_ptr<Hook>>, kPhaseCount> hooks_;
+    int runningHooks_ = 0;      // RunHooks calls on the stack
+    bool hooksRemoved_ = false;  // some are marked removed
     HookId nextHookId_ = 1;
 
     std::mutex postedLock_;
     std::vector<Task> posted_;  // guarded by postedLock_
+    std::atomic<bool> anyPosted_ = false;  // !posted_.empty(), readable without the lock
+    bool headlessInput_ = true;  // the input source is the base one, which polls nothing
 
+    bool hasRenderer_ = false;
     bool quitRequested_ = false;
     bool quitting_ = false;
 
-    // Last, so services go first and everything above still exists while they do.
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    // A number per service type, the same in every engine and given before main runs (no engine
+    // runs then): services are asked for many times a frame, so they are found by index.
+    static std::size_t NewServiceSlot();
+    template <class T>
+    static inline const std::size_t serviceSlot_ = NewServiceSlot();
+
+    // Apart, so that the lookup stays small enough to inline.
+    template <class T>
+    [[gnu::noinline]] T& MakeService(std::size_t slot);
+
+    std::vector<void*> serviceBySlot_;  // into services_; null for a type not made here
+    // Last, so services go first and everything above still exists while they do. In the order made.
+    std::vector<std::shared_ptr<void>> services_;
 };
 
 template <class T>
 T& Engine::Service() {
-    for (const auto& [type, service] : services_)
-        if (type == std::type_index(typeid(T)))
-            return *static_cast<T*>(service.get());
+    const std::size_t slot = serviceSlot_<T>;
+    if (slot < serviceBySlot_.size() && serviceBySlot_[slot]) [[likely]]
+        return *static_cast<T*>(serviceBySlot_[slot]);
+    return MakeService<T>(slot);
+}
+
+template <class T>
+T& Engine::MakeService(std::size_t slot) {
     // Made before it is listed: a constructor may ask for other services.
     std::shared_ptr<T> made;
     if constexpr (std::is_constructible_v<T, Engine&>)
@@ -167,8 +230,17 @@ T& Engine::Service() {
     else
         made = std::make_shared<T>();
     T& ref = *made;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    services_.push_back(std::move(made));
+    if (slot >= serviceBySlot_.size())
+        serviceBySlot_.resize(slot + 1, nullptr);
+    serviceBySlot_[slot] = &ref;
     return ref;
+}
+
+// What the searches below find: components on objects not being destroyed, and active unless
+// inactive ones count.
+inline bool Findable(const Component& c, bool includeInactive) {
+    return (includeInactive || c.gameObject().activeInHierarchy()) && !c.gameObject().IsDestroying();
 }
 
 // Components of type T on active objects of the loaded scenes (inactive ones too when asked), in
@@ -179,15 +251,19 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     if (const Engine* e = Engine::Current())
         for (Component* c : e->Components())
             if (T* t = dynamic_cast<T*>(c))
-                if ((includeInactive || c->gameObject().activeInHierarchy()) && !c->gameObject().IsDestroying())
+                if (Findable(*c, includeInactive))
                     found.push_back(t);
     return found;
 }
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    const std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
-    return found.empty() ? nullptr : found.front();
+    if (const Engine* e = Engine::Current())
+        for (Component* c : e->Components())
+            if (T* t = dynamic_cast<T*>(c))
+                if (Findable(*c, includeInactive))
+                    return t;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -15,19 +15,23 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* created = object.get();
     created->parent_ = parent;
     created->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    created->destroying_ = parent && parent->destroying_;
     (parent ? parent->children_ : engine->roots_).push_back(std::move(object));
     return created;
 }
 
 GameObject::~GameObject() = default;
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, bool ownUpdate) {
     Engine& engine = *Engine::Current();
     Component* added = component.get();
     added->gameObject_ = this;
     added->createdFrame_ = engine.clock().frameCount();
+    added->serial_ = engine.nextSerial_++;
     components_.push_back(std::move(component));
     engine.components_.push_back(added);
+    if (ownUpdate)
+        engine.updaters_.push_back(added);
     if (activeInHierarchy_)
         added->Activate();
     return added;
@@ -93,7 +97,18 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetLocalRotation(rotation - (p ? p->rotation() : 0));
         transform_.SetPosition(position);
     }
+    RefreshDestroying();
     RefreshActive();
+}
+
+void GameObject::RefreshDestroying() {
+    // Out of a doomed tree, an object is spared; into one, it goes with it.
+    const bool now = destroyRequested_ || (parent_ && parent_->destroying_);
+    if (now == destroying_)
+        return;
+    destroying_ = now;
+    for (const auto& child : children_)
+        child->RefreshDestroying();
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -135,14 +150,8 @@ void GameObject::Destroy() {
     if (IsDestroying())
         return;
     destroyRequested_ = true;
+    ForEachInTree([](GameObject& g) { g.destroying_ = true; });
     Engine::Current()->pendingDestroy_.emplace_back(this);
-}
-
-bool GameObject::IsDestroying() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (g->destroyRequested_)
-            return true;
-    return false;
 }
 
 void GameObject::CollectReceivers(std::string_view message, bool withChildren, std::vector<Component*>& out) const {

@@ -59,13 +59,17 @@ public:
     // This object first, then its parents up to the root.
     template <class T>
     T* GetComponentInParent() const;
+    // Calls visit(T&) for every component of type T on this object, in the order added, without
+    // gathering them first; visit must not add components here.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const;
 
     // Destroyed with its children at the end of the frame: routines end, OnDisable and OnDestroy
     // run, then the objects are freed. Until then it still exists but takes no more part in the
     // frame (no Start, Update, routines, messages or searches).
     void Destroy();
     // Destroy was called on it or on one of its parents.
-    bool IsDestroying() const;
+    bool IsDestroying() const { return destroying_; }
 
     // Survives scene loads (what counts is the mark on the root of its tree).
     void DontDestroyOnLoad() { survivesLoad_ = true; }
@@ -89,8 +93,17 @@ private:
 
     explicit GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
-    Component* Attach(std::unique_ptr<Component> component);
+    // Whether T has an Update of its own. Named through T, the base's empty Update is within reach
+    // here (Component's friend) and has the base's type; an override has another type or is out of
+    // reach, and either way counts.
+    template <class T>
+    static constexpr bool OwnUpdate() {
+        return !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    }
+
+    Component* Attach(std::unique_ptr<Component> component, bool ownUpdate);
     void RefreshActive();
+    void RefreshDestroying();
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> DetachFromParent();
     void CollectReceivers(std::string_view message, bool withChildren, std::vector<Component*>& out) const;
@@ -100,6 +113,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
     bool destroyRequested_ = false;
+    bool destroying_ = false;  // destroyRequested_ of this object or of an ancestor
     bool survivesLoad_ = false;
     GameObject* parent_ = nullptr;  // owns this object; nullptr for roots, which the engine owns
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -116,7 +130,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* added = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), OwnUpdate<T>());
     return added;
 }
 
@@ -135,6 +149,13 @@ std::vector<T*> GameObject::GetComponents() const {
         if (T* t = dynamic_cast<T*>(c.get()))
             found.push_back(t);
     return found;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& visit) const {
+    for (const auto& c : components_)
+        if (T* t = dynamic_cast<T*>(c.get()))
+            visit(*t);
 }
 
 template <class F>

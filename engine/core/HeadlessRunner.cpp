@@ -9,6 +9,13 @@ namespace engine {
 HeadlessRunner::HeadlessRunner(double step)
     : engine_(std::make_unique<VirtualClock>(step)), clock_(static_cast<VirtualClock&>(engine_.clock())) {}
 
+void HeadlessRunner::StepFrame() {
+    if (passIdle_)
+        engine_.RunFrameUnlessIdle();
+    else
+        engine_.RunFrame();
+}
+
 void HeadlessRunner::RunFrames(int count) {
     for (int i = 0; i < count; ++i)
         StepFrame();

@@ -1,5 +1,9 @@
 // The engine without a window: null backends and a virtual clock stepped by exact frames of 1/60 s.
 // The command-line tools run the game on it, and tests use it as their fixture.
+//
+// Asked to, it passes over the frames that have nothing to do (see Engine): the clock moves through
+// them as through any frame and nothing runs, so every frame count, time and result is the same as
+// when each frame runs, and a long wait costs little more than its wake-ups.
 #pragma once
 #include <functional>
 
@@ -15,7 +19,12 @@ public:
     Engine& engine() { return engine_; }
     VirtualClock& clock() { return clock_; }
 
-    void StepFrame() { engine_.RunFrame(); }
+    // Off by default: a test steps every frame unless it asks.
+    void SetPassIdleFrames(bool on) { passIdle_ = on; }
+    bool PassesIdleFrames() const { return passIdle_; }
+
+    // The next frame: run, or passed over when passing is on and it has nothing to do.
+    void StepFrame();
     void RunFrames(int count);
     // Frames until at least this much unscaled time has passed.
     void RunFor(double seconds);
@@ -26,6 +35,7 @@ public:
 private:
     Engine engine_;
     VirtualClock& clock_;  // owned by engine_
+    bool passIdle_ = false;
 };
 
 }  // namespace engine

@@ -86,27 +86,36 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil 
 }
 
 Routine::promise_type::Suspend Routine::promise_type::Wait(Kind kind, double until, std::function<bool()> predicate) {
-    kind_ = kind;
-    until_ = until;
+    wake_ = Wake{kind, until, RunningClock().frameCount()};
     predicate_ = std::move(predicate);
-    frame_ = RunningClock().frameCount();
     return Suspend{false};
 }
 
 bool Routine::promise_type::WaitOver(const Clock& clock) const {
-    if (clock.frameCount() <= frame_)
+    return wake_.Due(clock) && (wake_.kind != Kind::Until || predicate_());
+}
+
+bool Routine::Wake::Due(const Clock& clock) const {
+    if (clock.frameCount() <= frame)
         return false;
-    switch (kind_) {
+    switch (kind) {
         case Kind::Frame:
+        case Kind::Until:
             return true;
         case Kind::GameTime:
-            return clock.time() >= until_ - kWaitTolerance;
+            return clock.time() >= until - kWaitTolerance;
         case Kind::RealTime:
-            return clock.unscaledTime() >= until_ - kWaitTolerance;
-        case Kind::Until:
-            return predicate_();
+            return clock.unscaledTime() >= until - kWaitTolerance;
     }
     return true;
+}
+
+Routine::Wake Routine::NextWake() const {
+    assert(handle_ && !handle_.done() && "only a waiting routine has a wake");
+    Handle h = handle_;
+    while (h.promise().child_)
+        h = h.promise().child_;
+    return h.promise().wake_;
 }
 
 }  // namespace engine

@@ -30,6 +30,17 @@ public:
     class promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
+    // What the routine waits for now: the innermost wait, when it awaits a sub-routine.
+    struct Wake {
+        enum class Kind { Frame, GameTime, RealTime, Until };
+        Kind kind = Kind::Frame;
+        double until = 0;  // deadline of a timed wait, on the clock kind names
+        int frame = 0;     // frame in which the wait began; it is never over in that frame
+
+        // Over by the clock; a WaitUntil's predicate still has its say.
+        bool Due(const Clock& clock) const;
+    };
+
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept;
@@ -39,6 +50,8 @@ public:
     bool Begin();
     // Resumes the routine if the wait it is in is over; true when it has finished.
     bool Advance(const Clock& clock);
+    // Of a routine that has begun and not finished.
+    Wake NextWake() const;
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
@@ -80,15 +93,13 @@ public:
 
 private:
     friend class Routine;
-    enum class Kind { Frame, GameTime, RealTime, Until };
+    using Kind = Wake::Kind;
 
     Suspend Wait(Kind kind, double until, std::function<bool()> predicate = {});
     bool WaitOver(const Clock& clock) const;
 
-    Kind kind_ = Kind::Frame;
-    double until_ = 0;                 // deadline of a timed wait, on the clock kind_ names
+    Wake wake_;
     std::function<bool()> predicate_;  // of a WaitUntil
-    int frame_ = 0;                    // frame in which the wait began; it is never over in that frame
     Handle child_;                     // owned sub-routine being awaited, if any
 };
 

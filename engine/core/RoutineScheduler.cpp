@@ -1,10 +1,13 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Clock.h"
 #include "engine/core/RoutineHandle.h"
+#include "engine/core/Waits.h"
 
 namespace engine {
 
@@ -16,6 +19,8 @@ void RoutineScheduler::Run(Record& record, Step step) {
     if (finished || record.ended) {
         record.ended = true;
         record.routine = Routine();
+    } else {
+        record.wake = record.routine.NextWake();
     }
 }
 
@@ -23,7 +28,29 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto record = std::make_shared<Record>(Record{&owner, std::move(routine)});
     records_.push_back(record);
     Run(*record, [](Routine& r) { return r.Begin(); });
+    if (record->Live())
+        Note(record->wake);
     return RoutineHandle(record);
+}
+
+RoutineScheduler::Wakes RoutineScheduler::NoWakes() {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    return Wakes{false, never, never};
+}
+
+void RoutineScheduler::Note(const Routine::Wake& wake) {
+    switch (wake.kind) {
+    case Routine::Wake::Kind::Frame:
+    case Routine::Wake::Kind::Until: wakes_.eachFrame = true; break;
+    case Routine::Wake::Kind::GameTime: wakes_.gameTime = std::min(wakes_.gameTime, wake.until); break;
+    case Routine::Wake::Kind::RealTime: wakes_.realTime = std::min(wakes_.realTime, wake.until); break;
+    }
+}
+
+bool RoutineScheduler::NeedsFrame(const Clock& clock) const {
+    // The same test as a wait's own, on the earliest deadline of each clock.
+    return wakes_.eachFrame || clock.time() >= wakes_.gameTime - kWaitTolerance ||
+           clock.unscaledTime() >= wakes_.realTime - kWaitTolerance;
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
@@ -46,11 +73,17 @@ void RoutineScheduler::StopAll(const Component& owner) {
 
 void RoutineScheduler::ResumeAll(const Clock& clock) {
     // Routines started during this pass wait for the next frame, so the walk stops at today's count.
+    // No record is freed before the pass ends, so r outlives its run though the list may grow. The
+    // wakes are made anew on the way (those started meanwhile note theirs as they start), those of
+    // objects being destroyed too: an object can still leave a doomed tree.
+    wakes_ = NoWakes();
     const std::size_t count = records_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Record> r = records_[i];  // the list may grow while r runs
-        if (r->Live() && !r->owner->gameObject().IsDestroying())
-            Run(*r, [&clock](Routine& routine) { return routine.Advance(clock); });
+        Record& r = *records_[i];
+        if (r.Live() && r.wake.Due(clock) && !r.owner->gameObject().IsDestroying())
+            Run(r, [&clock](Routine& routine) { return routine.Advance(clock); });
+        if (r.Live())
+            Note(r.wake);
     }
     std::erase_if(records_, [](const auto& r) { return !r->Live(); });
 }

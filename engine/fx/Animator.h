@@ -44,6 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+    bool UpdateIdle() const override { return !playing_; }
 
 private:
     int Find(std::string_view state) const;

@@ -13,8 +13,8 @@ namespace {
 struct View {
     Vector3 position;
     float size = 5;
-    float width = 720;
-    float height = 1280;
+    float width = Camera::kDefaultWidth;
+    float height = Camera::kDefaultHeight;
 };
 
 View ViewOf(const Camera* c) {
@@ -40,15 +40,17 @@ Vector3 ToWorld(const View& v, Vector2 screen) {
 
 }  // namespace
 
-Camera* Camera::main() {
-    Engine* e = Engine::Current();
-    if (!e)
-        return nullptr;
-    for (Camera* c : e->Service<CameraList>().cameras)
-        if (c->isActiveAndEnabled())
-            return c;
-    return nullptr;
+Camera* Camera::FindMain(CameraList& list) {
+    auto it = std::find_if(list.cameras.begin(), list.cameras.end(),
+                           [](const Camera* c) { return c->isActiveAndEnabled(); });
+    list.main = it != list.cameras.end() ? *it : nullptr;
+    list.mainKnown = true;
+    return list.main;
 }
+
+// Whether a camera is active and enabled changes only around these two.
+void Camera::OnEnable() { Engine::Current()->Service<CameraList>().mainKnown = false; }
+void Camera::OnDisable() { Engine::Current()->Service<CameraList>().mainKnown = false; }
 
 void Camera::Awake() {
     pixelWidth = Screen::width();
@@ -68,9 +70,5 @@ Vector2 Camera::MainWorldToScreen(Vector3 world) { return ToScreen(ViewOf(main()
 
 Vector3 Camera::MainScreenToWorld(Vector2 screen) { return ToWorld(ViewOf(main()), screen); }
 
-Vector2 Camera::MainPixelSize() {
-    const View v = ViewOf(main());
-    return {v.width, v.height};
-}
 
 }  // namespace engine

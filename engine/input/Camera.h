@@ -3,8 +3,10 @@
 // pixelWidth x pixelHeight, origin bottom-left, y up.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/input/CameraList.h"
 
 namespace engine {
 
@@ -27,12 +29,37 @@ public:
     static Vector2 MainPixelSize();
 
     float orthographicSize = 5;  // > 0
-    int pixelWidth = 720;        // > 0
-    int pixelHeight = 1280;      // > 0
+    int pixelWidth = kDefaultWidth;    // > 0
+    int pixelHeight = kDefaultHeight;  // > 0
+
+    // The reference screen's size, the default camera's.
+    static constexpr int kDefaultWidth = 720;
+    static constexpr int kDefaultHeight = 1280;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // Finds the main camera again after a camera came or went, was shown or hidden.
+    static Camera* FindMain(CameraList& list);
 };
+
+// Inline: the layout asks for these every frame.
+inline Camera* Camera::main() {
+    Engine* e = Engine::Current();
+    if (!e)
+        return nullptr;
+    CameraList& list = e->Service<CameraList>();
+    return list.mainKnown ? list.main : FindMain(list);
+}
+
+inline Vector2 Camera::MainPixelSize() {
+    const Camera* c = main();
+    return c ? Vector2{static_cast<float>(c->pixelWidth), static_cast<float>(c->pixelHeight)}
+             : Vector2{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
+}
 
 }  // namespace engine

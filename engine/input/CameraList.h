@@ -11,6 +11,9 @@ class Camera;
 struct CameraList {
     std::vector<Camera*> cameras;
     std::vector<BoxCollider2D*> colliders;
+    // The first active and enabled of cameras, known while mainKnown; the layout asks every frame.
+    Camera* main = nullptr;
+    bool mainKnown = false;
 };
 
 }  // namespace engine

@@ -20,21 +20,33 @@ namespace {
 
 bool Live(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().IsDestroying(); }
 
+bool Takes(PointerHandler& h) { return Live(dynamic_cast<Component&>(h)); }
+
 // The pointer handlers of an object that take events now.
 std::vector<PointerHandler*> HandlersOn(const GameObject& g) {
     std::vector<PointerHandler*> found;
     if (!g.activeInHierarchy() || g.IsDestroying())
         return found;
-    for (Component* c : g.GetComponents<Component>())
-        if (auto* h = dynamic_cast<PointerHandler*>(c); h && Live(*c))
-            found.push_back(h);
+    g.ForEachComponent<PointerHandler>([&](PointerHandler& h) {
+        if (Takes(h))
+            found.push_back(&h);
+    });
     return found;
+}
+
+// HandlersOn is not empty, found without gathering: asked of every object up from a hit.
+bool HasHandlers(const GameObject& g) {
+    if (!g.activeInHierarchy() || g.IsDestroying())
+        return false;
+    bool any = false;
+    g.ForEachComponent<PointerHandler>([&](PointerHandler& h) { any = any || Takes(h); });
+    return any;
 }
 
 // The object hit, or the nearest parent of it with a handler: where its events go.
 GameObject* HandlerObject(GameObject* hit) {
     for (GameObject* g = hit; g; g = g->parent())
-        if (!HandlersOn(*g).empty())
+        if (HasHandlers(*g))
             return g;
     return nullptr;
 }
@@ -48,26 +60,35 @@ void Send(GameObject* target, Call call) {
         call(*h);
 }
 
+// What a walk for interface elements under one point needs.
+struct ElementHit {
+    Vector2 canvasPos;
+    const std::vector<RectMask2D*>& masks;  // every woken one; looked up, not asked of each object
+    GameObject* best = nullptr;
+};
+
 // A live mask on the object whose element does not hold the point: its descendants are clipped away.
-bool MaskedOut(const GameObject& g, Vector2 canvasPos) {
-    const RectMask2D* mask = g.GetComponent<RectMask2D>();
-    if (!mask || !mask->isActiveAndEnabled())
+bool MaskedOut(const GameObject& g, const ElementHit& hit) {
+    const auto on = std::find_if(hit.masks.begin(), hit.masks.end(),
+                                 [&](const RectMask2D* m) { return &m->gameObject() == &g; });
+    if (on == hit.masks.end() || !(*on)->isActiveAndEnabled())
         return false;
     const UiElement* rect = g.GetComponent<UiElement>();
-    return rect && !rect->Contains(canvasPos);
+    return rect && !rect->Contains(hit.canvasPos);
 }
 
 // The last element in drawing order under the point, walking active objects parents first.
-void HitElements(GameObject& g, Vector2 canvasPos, GameObject*& best) {
+void HitElements(GameObject& g, ElementHit& hit) {
     if (!g.activeInHierarchy() || g.IsDestroying())
         return;
-    for (UiElement* e : g.GetComponents<UiElement>())
-        if (e->raycastTarget && e->isActiveAndEnabled() && e->Contains(canvasPos))
-            best = &g;
-    if (MaskedOut(g, canvasPos))
+    g.ForEachComponent<UiElement>([&](const UiElement& e) {
+        if (e.raycastTarget && e.isActiveAndEnabled() && e.Contains(hit.canvasPos))
+            hit.best = &g;
+    });
+    if (MaskedOut(g, hit))
         return;
     for (int i = 0; i < g.childCount(); ++i)
-        HitElements(*g.GetChild(i), canvasPos, best);
+        HitElements(*g.GetChild(i), hit);
 }
 
 }  // namespace
@@ -78,8 +99,11 @@ EventSystem* EventSystem::Current() {
 }
 
 EventSystem::EventSystem(Engine& engine) {
-    engine.AddFrameHook(FramePhase::Events, [this] { Deliver(); });
+    engine.AddFrameHook(FramePhase::Events, [this] { Deliver(); }, [this] { return Idle(); });
 }
+
+// A delivery would then only clear the frame's keys, and they are clear.
+bool EventSystem::Idle() const { return queue_.empty() && !pressing_ && !anyKeyThisFrame_; }
 
 void EventSystem::PointerDown(Vector2 screen) { queue_.push_back({Kind::Down, screen}); }
 void EventSystem::PointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
@@ -114,12 +138,11 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    const Vector2 canvasPos = Canvas::ScreenToCanvasPoint(screen);
-    GameObject* element = nullptr;
+    ElementHit hit{Canvas::ScreenToCanvasPoint(screen), engine->Service<CanvasList>().masks};
     for (Canvas* c : canvases)
-        HitElements(c->gameObject(), canvasPos, element);
-    if (element)
-        return {element, true};
+        HitElements(c->gameObject(), hit);
+    if (hit.best)
+        return {hit.best, true};
 
     // Then the world: the nearest collider to the camera, the later one on a tie.
     const Vector3 w = Camera::MainScreenToWorld(screen);
@@ -204,6 +227,7 @@ void EventSystem::Dispatch(const Event& e) {
         const int k = static_cast<int>(e.key);
         keyHeld_[k] = e.kind == Kind::KeyDown;
         (e.kind == Kind::KeyDown ? keyDown_ : keyUp_)[k] = true;
+        anyKeyThisFrame_ = true;
         return;
     }
     if (e.kind == Kind::Scroll) {
@@ -261,6 +285,7 @@ void EventSystem::Deliver() {
     if (firstThisFrame) {
         keyDown_.fill(false);
         keyUp_.fill(false);
+        anyKeyThisFrame_ = false;
     }
     // Events fed by handlers wait for the next frame.
     const std::vector<Event> events = std::exchange(queue_, {});

@@ -88,6 +88,9 @@ public:
 
 private:
     enum class Kind : int { Down, Move, Up, KeyDown, KeyUp, Scroll };
+
+    // Nothing queued, no press to hold: a frame without input needs nothing of it.
+    bool Idle() const;
     struct Event {
         Kind kind;
         Vector2 screen;
@@ -107,6 +110,7 @@ private:
     std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
     std::array<bool, static_cast<int>(Key::Count)> keyDown_{};  // this frame
     std::array<bool, static_cast<int>(Key::Count)> keyUp_{};    // this frame
+    bool anyKeyThisFrame_ = false;                              // some of keyDown_ or keyUp_ is set
 
     Vector2 pointer_;
     bool overUi_ = false;

@@ -8,11 +8,6 @@
 
 namespace engine {
 
-float Canvas::ScaleFactor() {
-    const Vector2 px = Camera::MainPixelSize();
-    return std::min(px.x / referenceWidth, px.y / referenceHeight);
-}
-
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvas) {
     const Vector2 px = Camera::MainPixelSize();
     return canvas * ScaleFactor() + px * 0.5f;

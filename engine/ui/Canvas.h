@@ -5,8 +5,11 @@
 // area on the screen: scale = min(pw / 720, ph / 1280), with
 // bars at the sides of a wider screen (or above and below a taller one).
 #pragma once
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/input/Camera.h"
 
 namespace engine {
 
@@ -35,5 +38,11 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 };
+
+// Inline: the layout asks for it every frame.
+inline float Canvas::ScaleFactor() {
+    const Vector2 px = Camera::MainPixelSize();
+    return std::min(px.x / referenceWidth, px.y / referenceHeight);
+}
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 
 namespace engine {
 
-class RectMask2D final : public Component {};
+class RectMask2D final : public Component {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
 
 protected:
     void Update() override;
+    // Neither dragged nor gliding.
+    bool UpdateIdle() const override { return !content || (!dragging_ && velocity_ == 0); }
     void OnDisable() override;
 
 private:

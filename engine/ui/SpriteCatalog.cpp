@@ -181,11 +181,12 @@ int SpriteCatalog::LoadFolder(const std::filesystem::path& spritesDir) {
     // Sorted, so the log reads the same on every machine.
     std::sort(files.begin(), files.end());
     int count = 0;
+    // One buffer for every file: made afresh, its zeroing was most of a tool's start.
+    std::string buffer(kHeadBytes, '\0');
     for (const std::filesystem::path& file : files) {
         std::ifstream in(file, std::ios::binary);
-        std::string head(kHeadBytes, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::string_view head(buffer.data(), static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
         std::string why = "cannot be read";
         std::optional<Sprite> sprite;
         if (!head.empty())

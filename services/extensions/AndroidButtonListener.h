@@ -23,6 +23,8 @@ public:
 
 protected:
     void Update() override;
+    // It answers keys only, and keys come with input, which a frame is never passed over with.
+    bool UpdateIdle() const override { return true; }
 
 private:
     std::vector<engine::WeakRef<AndroidButtonHandler>> handlers;  // a stack: last = top

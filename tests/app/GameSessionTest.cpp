@@ -8,6 +8,7 @@
 #include "app/cli/GameSession.h"
 #include "app/cli/play/PlayRunner.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
@@ -30,7 +31,7 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
     std::ostringstream err;
     {
         GameSession session("test");
-        ASSERT_TRUE(session.Configure(cli::Args({"--profile", profile.string(), "--seed", "9"}), err,
+        ASSERT_TRUE(session.Configure(cli::Args({"--profile", profile.string(), "--seed", "9", "--trace"}), err,
                                       GameSession::DefaultProfile::Memory))
             << err.str();
         ASSERT_TRUE(session.Start(err)) << err.str();
@@ -118,6 +119,41 @@ TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {
     };
     EXPECT_EQ(firstDraws("4"), firstDraws("4"));
     EXPECT_NE(firstDraws("4"), firstDraws("5"));
+}
+
+TEST(GameSessionTest, TheLogIsKeptOnlyForATraceAndTheSinkBeforeComesBack) {
+    engine::DebugLogCapture before;
+    for (const bool trace : {false, true}) {
+        SCOPED_TRACE(trace ? "with a trace" : "without");
+        before.Clear();
+        {
+            std::ostringstream err;
+            GameSession session("test");
+            std::vector<std::string> words{"--seed", "1"};
+            if (trace)
+                words.push_back("--trace");
+            ASSERT_TRUE(session.Configure(cli::Args(words), err, GameSession::DefaultProfile::Memory));
+            ASSERT_TRUE(session.Start(err)) << err.str();
+            session.Shutdown();
+            EXPECT_EQ(session.Log().empty(), !trace);
+        }
+        EXPECT_TRUE(before.Lines().empty()) << "the session's lines are its own";
+        engine::Debug::Log("after");
+        EXPECT_EQ(before.Lines().size(), 1u);
+    }
+}
+
+TEST(GameSessionTest, IdleFramesArePassedOverUnlessEveryFrameIsAsked) {
+    for (const bool everyFrame : {false, true}) {
+        SCOPED_TRACE(everyFrame ? "every frame" : "by default");
+        std::ostringstream err;
+        GameSession session("test");
+        ASSERT_TRUE(session.Configure(cli::Args({"--seed", "1"}), err, GameSession::DefaultProfile::Memory));
+        GameSession::EngineSetup setup;
+        setup.everyFrame = everyFrame;
+        ASSERT_TRUE(session.Start(err, setup)) << err.str();
+        EXPECT_EQ(session.Runner().PassesIdleFrames(), !everyFrame);
+    }
 }
 
 TEST(GameSessionTest, BadOptionsSayWhatIsWrong) {

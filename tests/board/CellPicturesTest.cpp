@@ -1,12 +1,15 @@
 // The cell picture table, the cell's shading values, and the click tracer.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "board/Cell.h"
 #include "board/CellSpriteManager.h"
 #include "board/ClickableObj.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/EventSystem.h"
@@ -62,7 +65,8 @@ TEST_F(CellPicturesTest, LookupsGiveTheirPictureAndTheErrorPictureOutsideTheList
     EXPECT_EQ(sprites_->GetCellItemSprite(ItemID::Item_ID_Check, -1)->name, "flag");
 }
 
-TEST_F(CellPicturesTest, ACellsShadingFollowsItsHeightEveryTenthOfASecond) {
+TEST_F(CellPicturesTest, ACellsShadingFollowsItsHeightEveryTenthOfASecondWhileSomethingDraws) {
+    runner_.engine().SetRenderer(std::make_unique<engine::Renderer>());
     engine::GameObject* obj = engine::GameObject::Create("Cell");
     auto* sr = obj->AddComponent<engine::SpriteRenderer>();
     obj->AddComponent<Cell>();
@@ -75,6 +79,18 @@ TEST_F(CellPicturesTest, ACellsShadingFollowsItsHeightEveryTenthOfASecond) {
     EXPECT_FLOAT_EQ(*sr->material().GetFloat("_Min"), 0.5f);
     runner_.RunFor(0.06);
     EXPECT_FLOAT_EQ(*sr->material().GetFloat("_Min"), 0.1f);
+}
+
+TEST_F(CellPicturesTest, HeadlessACellIsShadedOnceAtItsStart) {
+    engine::GameObject* obj = engine::GameObject::Create("Cell");
+    auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+    obj->AddComponent<Cell>();
+    obj->transform().SetPosition({0, 1.5f, 0});
+    runner_.StepFrame();  // Start
+    EXPECT_FLOAT_EQ(*sr->material().GetFloat("_Min"), 0.5f);
+    obj->transform().SetPosition({0, -2.5f, 0});
+    runner_.RunFor(0.5);
+    EXPECT_FLOAT_EQ(*sr->material().GetFloat("_Min"), 0.5f);
 }
 
 TEST(ClickableObjTest, ClicksAreTracedWithTheObjectsNameAndTheTick) {

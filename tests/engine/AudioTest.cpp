@@ -15,6 +15,8 @@ using engine::GameObject;
 
 class AudioTest : public ::testing::Test {
 protected:
+    AudioTest() { backend.Record(); }
+
     engine::HeadlessRunner runner;
     engine::NullAudioBackend& backend = *engine::NullAudioBackend::Installed();
     AudioClip gem{"gem", 0.5f};
@@ -56,6 +58,25 @@ TEST_F(AudioTest, PlayOnlyWhenNotPlayingPlaysOncePerClipLength) {
     runner.RunFrames(20);
     request();
     EXPECT_EQ(backend.PlayCount("gem"), 2);
+}
+
+TEST(AudioRecordTest, UnaskedTheSilentBackendPlaysButKeepsNoRecord) {
+    engine::HeadlessRunner runner;
+    AudioClip gem{"gem", 0.5f};
+    AudioSource* source = GameObject::Create("sfx")->AddComponent<AudioSource>();
+    source->clip = &gem;
+    engine::NullAudioBackend& backend = *engine::NullAudioBackend::Installed();
+    for (int i = 0; i < 3; ++i) {
+        source->Play();
+        runner.RunFor(0.6);
+    }
+    EXPECT_TRUE(backend.played().empty());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying()) << "what plays does not depend on the record";
+    EXPECT_EQ(backend.PlayingCount(), 1);
+    backend.Record();
+    source->Play();
+    EXPECT_EQ(backend.PlayCount("gem"), 1) << "recorded from the ask on";
 }
 
 TEST_F(AudioTest, TimeScaleDoesNotStretchSounds) {

@@ -119,12 +119,38 @@ TEST_F(EngineTest, DestroyTakesChildrenAndFreesAtTheEndOfTheFrame) {
 TEST_F(EngineTest, ChildMovedOutOfADoomedParentSurvives) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
+    GameObject* grandchild = GameObject::Create("grandchild", child);
     engine::WeakRef<GameObject> childRef(child);
     parent->Destroy();
     child->SetParent(nullptr);
+    EXPECT_FALSE(grandchild->IsDestroying()) << "spared with its whole tree";
     runner.StepFrame();
     EXPECT_EQ(childRef.Get(), child);
     EXPECT_FALSE(child->IsDestroying());
+}
+
+TEST_F(EngineTest, WhatJoinsADoomedTreeGoesWithIt) {
+    GameObject* doomed = GameObject::Create("doomed");
+    GameObject* mover = GameObject::Create("mover");
+    GameObject* moverChild = GameObject::Create("moverChild", mover);
+    GameObject* destroyedItself = GameObject::Create("destroyedItself");
+    engine::WeakRef<GameObject> moverRef(mover), bornRef, destroyedRef(destroyedItself);
+    doomed->Destroy();
+    destroyedItself->Destroy();
+    GameObject* born = GameObject::Create("born", doomed);
+    bornRef = born;
+    mover->SetParent(doomed);
+    destroyedItself->SetParent(mover);
+    for (GameObject* g : {born, mover, moverChild, destroyedItself}) {
+        SCOPED_TRACE(g->name());
+        EXPECT_TRUE(g->IsDestroying());
+    }
+    destroyedItself->SetParent(nullptr);
+    EXPECT_TRUE(destroyedItself->IsDestroying()) << "its own Destroy still holds out of the tree";
+    runner.StepFrame();
+    EXPECT_EQ(bornRef.Get(), nullptr);
+    EXPECT_EQ(moverRef.Get(), nullptr);
+    EXPECT_EQ(destroyedRef.Get(), nullptr);
 }
 
 // Reads a setting in Awake that the recipe only sets after adding it, as a prefab's fields are set.

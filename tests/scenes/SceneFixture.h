@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/MainBoard.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -23,7 +24,8 @@
 #include "stage/GoalWindow.h"
 
 // The game started headless on a copy of the shipped data (its tables changed by `writeTables` when
-// given), quiet, seeded, on a memory profile, up to the stage map; all put back when it stops.
+// given), quiet, seeded, on a memory profile, recording its sounds, up to the stage map; all put
+// back when it stops.
 class HeadlessGame {
 public:
     using TableWriter = std::function<void(const std::filesystem::path& tables)>;
@@ -47,6 +49,7 @@ public:
         engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
         engine::SeedSource::SetMasterSeed(5);
         runner_ = std::make_unique<engine::HeadlessRunner>();
+        engine::NullAudioBackend::Installed()->Record();
         SceneRegistry::RegisterAll();
         engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
         ASSERT_TRUE(runner_->RunUntil([] { return InScene(SceneState::SS_StageMap); }, 10));

@@ -37,7 +37,10 @@ using Group = AudioManager::Group;
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() { engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>()); }
+    AudioManagerTest() {
+        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+        Backend().Record();
+    }
     ~AudioManagerTest() override { engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>()); }
 
     engine::NullAudioBackend& Backend() { return *engine::NullAudioBackend::Installed(); }

@@ -29,6 +29,8 @@ protected:
 
 class PopupTest : public ::testing::Test {
 protected:
+    PopupTest() { engine::NullAudioBackend::Installed()->Record(); }
+
     engine::HeadlessRunner runner;
 };
 

@@ -339,6 +339,7 @@ TEST_F(SpawnerTest, ATemplateWithoutTheEffectIsShownButNeverReports) {
 class BigStarTest : public ::testing::Test {
 protected:
     BigStarTest() {
+        engine::NullAudioBackend::Installed()->Record();
         engine::GameObject* row = engine::GameObject::Create("Stars");
         std::vector<engine::Image*> stars;
         for (int i = 0; i < 3; ++i) {

@@ -1,7 +1,8 @@
 // A scratch game for the test that is running: a fresh data folder named after the test (with
 // "tables" for the test's tables and "profile" as the persistent data path), an in-memory prefs
-// store, a fixed master seed and a headless engine. Stop() puts the previous data folder back,
-// unseeds and removes the folder. Header-only, so each test program that uses it compiles it.
+// store, a fixed master seed and a headless engine that records its sounds. Stop() puts the
+// previous data folder back, unseeds and removes the folder. Header-only, so each test program
+// that uses it compiles it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -42,6 +44,7 @@ public:
         engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
         engine::SeedSource::SetMasterSeed(seed);
         runner_.emplace();
+        engine::NullAudioBackend::Installed()->Record();
     }
 
     void Stop() {

@@ -18,6 +18,7 @@ using SfxType = SoundManager::SfxType;
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
+        Backend().Record();
         sounds->Setup({&click, &gem, &bomb, &flag, &item, {&open[0], &open[1], &open[2], &open[3]}});
     }
     engine::NullAudioBackend& Backend() { return *engine::NullAudioBackend::Installed(); }
@@ -95,6 +96,7 @@ TEST_F(SoundManagerTest, SfxPlayPlaysItsKindWhenItStarts) {
 
 TEST(SoundManagerAbsent, SfxPlayWithoutTheGamesSoundsDoesNothing) {
     engine::HeadlessRunner runner;
+    engine::NullAudioBackend::Installed()->Record();
     GameObject::Create("Effect")->AddComponent<SfxPlay>()->sfxType_ = SfxType::BombExplode;
     runner.StepFrame();
     EXPECT_TRUE(engine::NullAudioBackend::Installed()->played().empty());

@@ -58,7 +58,7 @@ PlayRunner::PlayRunner(GameSession& session) : session_(session) {
         // is still there: the scene goes at the end of that frame.
         if (!ended_ && Ended())
             ended_ = PlayReport::Capture(*Board());
-    });
+    }, [] { return true; });  // it only watches what other work changes
 }
 
 PlayRunner::~PlayRunner() {
