@@ -160,9 +160,9 @@ bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
 }
 
 void GameSession::Begin(const EngineSetup& setup) {
-    if (setup.clock == ClockKind::Real)
+    if (setup.clock == ClockKind::Real) {
         realEngine_ = std::make_unique<engine::Engine>(std::make_unique<engine::RealClock>());
-    else {
+    } else {
         runner_ = std::make_unique<engine::HeadlessRunner>();
         runner_->SetPassIdleFrames(!setup.everyFrame);
     }

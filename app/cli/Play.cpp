@@ -93,7 +93,7 @@ options:
                       the log's time stamps repeat
   --trace             add the log to the output
   --every-frame       run every frame, also those with nothing to do, which are
-                      otherwise passed over (the output is the same, only later)
+                      otherwise passed over (the same output, more slowly)
   --profile DIR       keep the progress in DIR/prefs.sqlite3, as the game does
   --memory            keep nothing (the default: a tester's replay never
                       touches the player's own progress unless asked with

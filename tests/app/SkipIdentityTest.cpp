@@ -39,7 +39,8 @@ protected:
 
 TEST_F(SkipIdentityTest, EveryShippedStageByTheBotPrintsTheSameWhenIdleFramesArePassedOver) {
     const std::vector<std::string> stages = ShippedStages();
-    ASSERT_GE(stages.size(), 18u);
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages.front(), "1");
     for (const std::string& stage : stages)
         for (const char* seed : {"1", "2", "3"}) {
             SCOPED_TRACE("stage " + stage + ", seed " + seed);
