@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/cli/ToolOptions.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/Handheld.h"
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -142,7 +143,7 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
         e.SetRenderer(std::move(renderer));
         e.SetInput(std::make_unique<engine::sdl::SdlInput>(*window_));
         if (audio)
-            e.SetAudioBackend(std::move(audio));
+            e.Service<engine::AudioOutput>().SetBackend(std::move(audio));
         engine::Handheld::SetVibrator([rumble = rumble_.get()] { rumble->Vibrate(); });
     };
     session_->Begin(setup);

@@ -1,5 +1,5 @@
-// Where sounds go: the audio device, or the null backend of tests and tools. Installed on the engine
-// (Engine::SetAudioBackend); audio sources talk to it through voices.
+// Where sounds go: the audio device, or the null backend of tests and tools. Installed on the engine's
+// AudioOutput; audio sources talk to it through voices.
 #pragma once
 #include <cstdint>
 #include <string>

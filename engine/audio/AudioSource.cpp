@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace engine {
 namespace {
 
 AudioBackend* Backend() {
-    Engine* e = Engine::Current();
-    return e ? &e->audio() : nullptr;
+    AudioOutput* out = AudioOutput::Current();
+    return out ? &out->backend() : nullptr;
 }
 
 }  // namespace

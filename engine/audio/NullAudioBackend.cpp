@@ -4,16 +4,16 @@
 #include <limits>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 
 namespace engine {
 
 NullAudioBackend* NullAudioBackend::Installed() {
-    Engine* e = Engine::Current();
-    return e ? dynamic_cast<NullAudioBackend*>(&e->audio()) : nullptr;
+    AudioOutput* out = AudioOutput::Current();
+    return out ? dynamic_cast<NullAudioBackend*>(&out->backend()) : nullptr;
 }
 
 AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& r) {

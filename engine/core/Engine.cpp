@@ -4,12 +4,10 @@
 #include <atomic>
 #include <cassert>
 
-#include "engine/audio/NullAudioBackend.h"
-
 namespace engine {
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), audio_(std::make_unique<NullAudioBackend>()) {
+    : clock_(std::move(clock)) {
     assert(clock_ && "an engine needs a clock");
     assert(!current_ && "only one engine may run at a time");
     current_ = this;
@@ -33,10 +31,6 @@ void Engine::SetInput(std::unique_ptr<InputSource> input) {
 void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
     hasRenderer_ = renderer != nullptr;
     renderer_ = renderer ? std::move(renderer) : std::make_unique<Renderer>();
-}
-
-void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> audio) {
-    audio_ = audio ? std::move(audio) : std::make_unique<NullAudioBackend>();
 }
 
 void Engine::RunFrame() {

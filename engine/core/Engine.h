@@ -63,8 +63,6 @@
 
 namespace engine {
 
-class AudioBackend;
-
 enum class FramePhase : int {
     Events = 0,         // after the input source was polled
     LateUpdate = 1,     // after every Update
@@ -110,9 +108,6 @@ public:
     // the pictures is left out without one, so a renderer that wants it is set before the scenes
     // it draws are built.
     bool HasRenderer() const { return hasRenderer_; }
-    // Plays the sources' sounds; a NullAudioBackend unless another is set (null puts one back).
-    AudioBackend& audio() { return *audio_; }
-    void SetAudioBackend(std::unique_ptr<AudioBackend> audio);
 
     // The engine's own per-run state (event system, mixer, cameras…): one T per engine, made on
     // first use (from the engine when T takes one) and freed with the engine after Shutdown.
@@ -168,7 +163,6 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<InputSource> input_ = std::make_unique<InputSource>();
     std::unique_ptr<Renderer> renderer_ = std::make_unique<Renderer>();
-    std::unique_ptr<AudioBackend> audio_;  // never null
     SceneManager scenes_;
     RoutineScheduler routines_;
 

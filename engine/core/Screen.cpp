@@ -1,11 +1,16 @@
 #include "engine/core/Screen.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
-#include "engine/input/Camera.h"
-#include "engine/input/CameraList.h"
 
 namespace engine {
 namespace {
+
+struct SizeListeners {
+    std::vector<Screen::SizeListener> listeners;
+};
 
 struct Size {
     int width = 720;
@@ -28,10 +33,12 @@ void Screen::SetSize(int width, int height) {
         return;
     Current() = {width, height};
     if (Engine* e = Engine::Current())
-        for (Camera* c : e->Service<CameraList>().cameras) {
-            c->pixelWidth = width;
-            c->pixelHeight = height;
-        }
+        for (const SizeListener& l : e->Service<SizeListeners>().listeners)
+            l(width, height);
+}
+
+void Screen::AddSizeListener(Engine& engine, SizeListener listener) {
+    engine.Service<SizeListeners>().listeners.push_back(std::move(listener));
 }
 
 }  // namespace engine

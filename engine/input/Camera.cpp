@@ -70,5 +70,14 @@ Vector2 Camera::MainWorldToScreen(Vector3 world) { return ToScreen(ViewOf(main()
 
 Vector3 Camera::MainScreenToWorld(Vector2 screen) { return ToWorld(ViewOf(main()), screen); }
 
+Vector2 Camera::MainReferenceToScreen(Vector2 reference) {
+    return reference * MainReferenceScale() + MainPixelSize() * 0.5f;
+}
+
+Vector2 Camera::MainScreenToReference(Vector2 screen) {
+    const float scale = MainReferenceScale();
+    const Vector2 d = screen - MainPixelSize() * 0.5f;
+    return scale > 0 ? Vector2{d.x / scale, d.y / scale} : Vector2{};
+}
 
 }  // namespace engine

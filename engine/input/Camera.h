@@ -2,6 +2,8 @@
 // orthographicSize is half the view's height in world units. Screen points are pixels of
 // pixelWidth x pixelHeight, origin bottom-left, y up.
 #pragma once
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Vector2.h"
@@ -27,6 +29,13 @@ public:
     static Vector3 MainScreenToWorld(Vector2 screen);
     // The main camera's pixel size, or 720 x 1280.
     static Vector2 MainPixelSize();
+
+    // The reference screen (kDefaultWidth x kDefaultHeight units, origin at the centre, y up) fitted
+    // whole into the main camera's pixels, with bars at the sides of a wider screen (or above and
+    // below a taller one): the units of the interface's canvases and of pointer events.
+    static float MainReferenceScale();  // pixels per unit
+    static Vector2 MainReferenceToScreen(Vector2 reference);
+    static Vector2 MainScreenToReference(Vector2 screen);
 
     float orthographicSize = 5;  // > 0
     int pixelWidth = kDefaultWidth;    // > 0
@@ -60,6 +69,11 @@ inline Vector2 Camera::MainPixelSize() {
     const Camera* c = main();
     return c ? Vector2{static_cast<float>(c->pixelWidth), static_cast<float>(c->pixelHeight)}
              : Vector2{static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
+}
+
+inline float Camera::MainReferenceScale() {
+    const Vector2 px = MainPixelSize();
+    return std::min(px.x / static_cast<float>(kDefaultWidth), px.y / static_cast<float>(kDefaultHeight));
 }
 
 }  // namespace engine

@@ -7,8 +7,12 @@ namespace engine {
 
 class BoxCollider2D;
 class Camera;
+class Engine;
 
 struct CameraList {
+    // Keeps the cameras' pixel size on the screen's.
+    explicit CameraList(Engine& engine);
+
     std::vector<Camera*> cameras;
     std::vector<BoxCollider2D*> colliders;
     // The first active and enabled of cameras, known while mainKnown; the layout asks every frame.

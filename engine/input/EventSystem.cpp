@@ -1,6 +1,5 @@
 #include "engine/input/EventSystem.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,11 +8,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Camera.h"
 #include "engine/input/CameraList.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasList.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/UiElement.h"
+#include "engine/input/InterfaceRaycaster.h"
 
 namespace engine {
 namespace {
@@ -60,37 +55,6 @@ void Send(GameObject* target, Call call) {
         call(*h);
 }
 
-// What a walk for interface elements under one point needs.
-struct ElementHit {
-    Vector2 canvasPos;
-    const std::vector<RectMask2D*>& masks;  // every woken one; looked up, not asked of each object
-    GameObject* best = nullptr;
-};
-
-// A live mask on the object whose element does not hold the point: its descendants are clipped away.
-bool MaskedOut(const GameObject& g, const ElementHit& hit) {
-    const auto on = std::find_if(hit.masks.begin(), hit.masks.end(),
-                                 [&](const RectMask2D* m) { return &m->gameObject() == &g; });
-    if (on == hit.masks.end() || !(*on)->isActiveAndEnabled())
-        return false;
-    const UiElement* rect = g.GetComponent<UiElement>();
-    return rect && !rect->Contains(hit.canvasPos);
-}
-
-// The last element in drawing order under the point, walking active objects parents first.
-void HitElements(GameObject& g, ElementHit& hit) {
-    if (!g.activeInHierarchy() || g.IsDestroying())
-        return;
-    g.ForEachComponent<UiElement>([&](const UiElement& e) {
-        if (e.raycastTarget && e.isActiveAndEnabled() && e.Contains(hit.canvasPos))
-            hit.best = &g;
-    });
-    if (MaskedOut(g, hit))
-        return;
-    for (int i = 0; i < g.childCount(); ++i)
-        HitElements(*g.GetChild(i), hit);
-}
-
 }  // namespace
 
 EventSystem* EventSystem::Current() {
@@ -127,22 +91,10 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
     if (!engine)
         return {};
 
-    // Interface first: canvases from the lowest order up, so the last element found is on top.
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine->Service<CanvasList>().canvases) {
-        const GameObject* parent = c->gameObject().parent();
-        const bool nested = parent && parent->GetComponentInParent<Canvas>();
-        const GraphicRaycaster* gate = c->GetComponent<GraphicRaycaster>();
-        if (!nested && Live(*c) && (!gate || gate->isActiveAndEnabled()))
-            canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    ElementHit hit{Canvas::ScreenToCanvasPoint(screen), engine->Service<CanvasList>().masks};
-    for (Canvas* c : canvases)
-        HitElements(c->gameObject(), hit);
-    if (hit.best)
-        return {hit.best, true};
+    // The interface first.
+    if (const auto& ui = engine->Service<InterfaceRaycaster>().raycast)
+        if (GameObject* hit = ui(Camera::MainScreenToReference(screen)))
+            return {hit, true};
 
     // Then the world: the nearest collider to the camera, the later one on a tie.
     const Vector3 w = Camera::MainScreenToWorld(screen);
@@ -161,7 +113,7 @@ EventSystem::Hit EventSystem::Raycast(Vector2 screen) const {
 }
 
 PointerEventData EventSystem::MakeData(Vector2 screen) const {
-    return {screen, Camera::MainScreenToWorld(screen), Canvas::ScreenToCanvasPoint(screen), pressed_.Get(),
+    return {screen, Camera::MainScreenToWorld(screen), Camera::MainScreenToReference(screen), pressed_.Get(),
             pressCanvas_};
 }
 

@@ -1,10 +1,10 @@
 // Pointer and key input for one engine. The backends (SDL, tools, tests) feed events; they are
 // queued and delivered, in order, in the Events phase of the next frame.
 //
-// A pointer event first hits the interface: the topmost active element with raycastTarget under the
-// pointer (higher canvas order first, then later in drawing order), on canvases whose
-// GraphicRaycaster, if they carry one, is enabled. Only when no element is there
-// does it hit the world: the active BoxCollider2D under the pointer with the smallest z, the later
+// A pointer event first hits the interface, which engine/ui answers (InterfaceRaycaster): the topmost
+// active element with raycastTarget under the pointer (higher canvas order first, then later in
+// drawing order), on canvases whose GraphicRaycaster, if they carry one, is enabled. Only when no
+// element is there does it hit the world: the active BoxCollider2D under the pointer with the smallest z, the later
 // one on a tie. Handlers are every PointerHandler on the object hit or, when it has none, on its
 // nearest parent that has one.
 //

@@ -5,8 +5,6 @@
 // area on the screen: scale = min(pw / 720, ph / 1280), with
 // bars at the sides of a wider screen (or above and below a taller one).
 #pragma once
-#include <algorithm>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/Camera.h"
@@ -15,8 +13,8 @@ namespace engine {
 
 class Canvas final : public Component {
 public:
-    static constexpr float referenceWidth = 720;
-    static constexpr float referenceHeight = 1280;
+    static constexpr float referenceWidth = Camera::kDefaultWidth;
+    static constexpr float referenceHeight = Camera::kDefaultHeight;
 
     // Screen pixels (origin bottom-left, y up) of the main camera, or of a 720 x 1280 screen
     // when there is none.
@@ -40,9 +38,6 @@ protected:
 };
 
 // Inline: the layout asks for it every frame.
-inline float Canvas::ScaleFactor() {
-    const Vector2 px = Camera::MainPixelSize();
-    return std::min(px.x / referenceWidth, px.y / referenceHeight);
-}
+inline float Canvas::ScaleFactor() { return Camera::MainReferenceScale(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
@@ -216,7 +217,7 @@ TEST(AudioBackendEngine, AnotherBackendTakesTheSourcesAndNullPutsTheSilentOneBac
     engine::HeadlessRunner runner;
     auto counting = std::make_unique<Counting>();
     Counting* device = counting.get();
-    runner.engine().SetAudioBackend(std::move(counting));
+    runner.engine().Service<engine::AudioOutput>().SetBackend(std::move(counting));
     EXPECT_EQ(engine::NullAudioBackend::Installed(), nullptr);
     AudioClip clip{"x", 1};
     auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
@@ -225,6 +226,6 @@ TEST(AudioBackendEngine, AnotherBackendTakesTheSourcesAndNullPutsTheSilentOneBac
     EXPECT_EQ(device->plays, 1);
     EXPECT_TRUE(s->isPlaying());
     s->Stop();
-    runner.engine().SetAudioBackend(nullptr);
+    runner.engine().Service<engine::AudioOutput>().SetBackend(nullptr);
     ASSERT_NE(engine::NullAudioBackend::Installed(), nullptr);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/sdl/AssetPack.h"
@@ -76,7 +77,7 @@ protected:
         std::unique_ptr<SdlAudioBackend> opened = SdlAudioBackend::Open(engine::sdl::AssetPack{pack.Path()}, err);
         ASSERT_NE(opened, nullptr) << err;
         audio = opened.get();
-        runner.engine().SetAudioBackend(std::move(opened));
+        runner.engine().Service<engine::AudioOutput>().SetBackend(std::move(opened));
     }
 
     AudioBackend::Voice Play(const engine::AudioClip& clip, bool loop = false, float volume = 1,
