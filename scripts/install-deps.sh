@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
+  python3                           # the layers check (tools/check-layers.py)
   clang libclang-rt-14-dev          # fuzzers and clang's sanitizer runtimes
   nlohmann-json3-dev
   libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)

@@ -1,8 +1,10 @@
 // deepfold-cli render: every scene reaches a PNG of the asked size, and bad requests are refused
 // with one line before anything is drawn.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -106,6 +108,22 @@ TEST_F(RenderTest, TheDefaultPictureIsTheGamesOwnSize) {
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 720u);
     EXPECT_EQ(size->height, 1280u);
+}
+
+// deepfold-cli itself does not draw: it hands render over to the program beside it that does, and
+// that program's picture and exit status are its own.
+TEST_F(RenderTest, DeepfoldCliHandsRenderToTheDrawingProgram) {
+    const std::string out = TempPath("handed.png").string();
+    const std::string cli = std::string("'") + DEEPFOLD_BIN_DIR + "/deepfold-cli' render ";
+    const int drawn = std::system((cli + "--scene entry --size 90x160 --out '" + out + "' >/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(drawn));
+    EXPECT_EQ(WEXITSTATUS(drawn), 0);
+    const auto size = ReadPngSize(out);
+    ASSERT_TRUE(size) << out << " is not a PNG";
+    EXPECT_EQ(size->width, 90u);
+    const int refused = std::system((cli + "--scene shop --out '" + out + "' 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(refused));
+    EXPECT_EQ(WEXITSTATUS(refused), 2);
 }
 
 TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {

@@ -1,0 +1,53 @@
+// deepfold-cli render: one scene of the game, drawn by the software renderer off-screen, to a PNG.
+#include "app/cli/Commands.h"
+#include "app/cli/render/RenderRun.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kHelp = R"(usage: deepfold-cli render --scene entry|map|stage|result --out FILE.png
+                           [--stage N] [--script FILE] [--seed S] [--size WxH]
+                           [--data DIR] [--assets DIR] [--profile DIR | --memory]
+                           [--services desktop|dummy] [--cloud DIR]
+
+Draws one scene of the game with the software renderer, without a window, and
+writes it to a PNG. The game runs on the headless engine (frames of 1/60 s) as
+a player would see it:
+
+  entry   the start scene, half a second in (its loading text)
+  map     the stage map, after the start-up
+  stage   stage N after entering it from the map and tapping the goal window;
+          with --script, after the script's actions (the script language of
+          `deepfold-cli play`)
+  result  the result screen after the bot has played stage N
+
+Each scene is left to settle (its fades and animations end) before it is drawn.
+
+options:
+  --scene NAME        entry, map, stage or result
+  --out FILE.png      the picture to write
+  --stage N           the stage of stage and result (default 1)
+  --script FILE       actions to play in the stage before it is drawn (stage only)
+  --seed S            the master seed of every random generator
+  --size WxH          the picture's size in pixels (default 720x1280); a wider
+                      picture gets bars at the sides, a taller one shows more world
+  --data DIR          the data folder (default: the game's own data)
+  --assets DIR        the pictures, sounds and fonts (default: the assets folder
+                      beside the data folder, else the game's own)
+  --profile DIR       start from (and keep) the progress in DIR/prefs.sqlite3
+  --memory            keep nothing (the default)
+  --services KIND     desktop (the default) or dummy platform services
+  --cloud DIR         the desktop services' saved-games folder
+
+exit status: 0 the picture was written, 1 the scene could not be reached or the
+picture not written (a line on standard error says why), 2 bad arguments
+)";
+
+}  // namespace
+
+const Command kRenderCommand{"render", "draw a scene of the game to a PNG, without a window", kHelp, &RunRender,
+                             {"--data", "--profile", "--services", "--cloud", "--seed", "--assets", "--scene",
+                              "--stage", "--script", "--size", "--out"},
+                             {"--memory"}};
+
+}  // namespace cli
