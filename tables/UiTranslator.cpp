@@ -18,6 +18,11 @@ std::string UiTranslator::GetString(std::string_view keyString, int lc) {
 
 void UiTranslator::Translate() {
     auto* text = GetComponent<engine::Text>();
-    if (text && !keyString_.empty())
-        text->SetText(GetString(keyString_, 0));
+    if (!text || keyString_.empty())
+        return;
+    // Before the manager has read the text table, the text the screen was built with stands: a
+    // key is no word for a player.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->TextMng().Root().Children().empty())
+        return;
+    text->SetText(GetString(keyString_, 0));
 }

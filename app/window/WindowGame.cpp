@@ -165,7 +165,7 @@ void WindowGame::Run(std::ostream& out) {
             out << "first frame presented after " << MillisecondsSinceStart() << " ms" << std::endl;
             firstFrame = false;
         }
-        if (session_->OnStageMap()) {
+        if (session_->OnStageMap() && e.LastFrameRendered()) {
             out << "first map frame presented after " << MillisecondsSinceStart() << " ms (frame "
                 << e.clock().frameCount() << ")" << std::endl;
             e.RequestQuit();

@@ -80,10 +80,18 @@ void Engine::RunBegunFrame() {
     RunHooks(FramePhase::AfterRoutines);
     DestroyPending();
     // Objects the new scene's builder destroys go at once, not after a frame of theirs.
-    if (scenes_.TakePendingLoad(*this))
+    const bool loaded = scenes_.TakePendingLoad(*this);
+    if (loaded)
         DestroyPending();
     RunHooks(FramePhase::EndOfFrame);
-    renderer_->Render(*this);
+    // A scene built this frame has not started: its windows and templates still stand as built.
+    // The screen keeps the last picture until the scene's first update; only the very first
+    // picture, the entry scene as it is built, goes out at once.
+    lastFrameRendered_ = !loaded || !anyFrameRendered_;
+    if (lastFrameRendered_) {
+        renderer_->Render(*this);
+        anyFrameRendered_ = true;
+    }
 }
 
 void Engine::Run() {

@@ -108,6 +108,8 @@ public:
     // the pictures is left out without one, so a renderer that wants it is set before the scenes
     // it draws are built.
     bool HasRenderer() const { return hasRenderer_; }
+    // The last frame was drawn: false for the frame in which a scene was built (but the first).
+    bool LastFrameRendered() const { return lastFrameRendered_; }
 
     // The engine's own per-run state (event system, mixer, cameras…): one T per engine, made on
     // first use (from the engine when T takes one) and freed with the engine after Shutdown.
@@ -189,6 +191,8 @@ private:
     bool headlessInput_ = true;  // the input source is the base one, which polls nothing
 
     bool hasRenderer_ = false;
+    bool lastFrameRendered_ = false;
+    bool anyFrameRendered_ = false;
     bool quitRequested_ = false;
     bool quitting_ = false;
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WeakRef.h"
 
@@ -27,6 +30,28 @@ private:
     }
 
     int& ticks_;
+};
+
+// Hides its object when it starts, as a scene's windows and templates hide themselves.
+class HideOnStart : public engine::Component {
+protected:
+    void Start() override { gameObject().SetActive(false); }
+};
+
+// Writes the active roots it would draw.
+class RootPainter final : public engine::Renderer {
+public:
+    explicit RootPainter(Log& log) : log_(log) {}
+    void Render(engine::Engine& e) override {
+        std::string drawn = "render";
+        for (const auto& root : e.Roots())
+            if (root->activeSelf())
+                drawn += " " + root->name();
+        log_.push_back(drawn);
+    }
+
+private:
+    Log& log_;
 };
 
 }  // namespace
@@ -100,4 +125,24 @@ TEST_F(SceneManagerTest, ShutdownEndsEveryObjectIncludingSurvivors) {
                            "manager.OnDestroy", "loading.OnDisable", "loading.OnDestroy"}));
     EXPECT_TRUE(runner.engine().Roots().empty());
     EXPECT_TRUE(runner.engine().Quitting());
+}
+
+TEST_F(SceneManagerTest, ANewSceneIsFirstDrawnAfterItsComponentsStartedButTheVeryFirstAtOnce) {
+    SceneManager::AddScene(2, "Stage", [] {
+        GameObject::Create("Board");
+        GameObject::Create("Banner")->AddComponent<HideOnStart>();
+    });
+    runner.engine().SetRenderer(std::make_unique<RootPainter>(log));
+    SceneManager::LoadScene(0);
+    runner.StepFrame();
+    ASSERT_EQ(Take().back(), "render Manager Loading") << "the very first picture goes out as built";
+
+    SceneManager::LoadScene(2);
+    runner.StepFrame();
+    EXPECT_FALSE(runner.engine().LastFrameRendered());
+    EXPECT_TRUE(std::ranges::none_of(Take(), [](const std::string& l) { return l.starts_with("render"); }))
+        << "the screen keeps the last picture while the new scene stands as built";
+    runner.StepFrame();
+    EXPECT_TRUE(runner.engine().LastFrameRendered());
+    EXPECT_EQ(Take().back(), "render Manager Board") << "the banner hid itself before the first picture";
 }
