@@ -9,6 +9,7 @@ void FlyToTarget::Fly(engine::Vector3 target) {
     from_ = transform().position();
     to_ = {target.x, target.y, from_.z};
     elapsed_ = 0;
+    shownAt_ = engine::Time::time();
     flying_ = true;
 }
 

@@ -13,6 +13,8 @@ public:
     }
     // Starts the flight from the object's position now; z stays.
     void Fly(engine::Vector3 target);
+    // Game time at which Fly was called.
+    double ShownAt() const { return shownAt_; }
 
 protected:
     void Update() override;
@@ -23,5 +25,6 @@ private:
     float delay_ = 0;
     float duration_ = 1;  // > 0
     double elapsed_ = 0;
+    double shownAt_ = 0;
     bool flying_ = false;
 };

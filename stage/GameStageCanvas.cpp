@@ -247,7 +247,8 @@ void GameStageCanvas::ShowFxClosing() { ShowBanner(ClosingFxPref_); }
 void GameStageCanvas::ShowFxFinalScore() {
     if (!scoreManager_)
         return;
-    if (scoreManager_->ScoreCounting())
+    // Points still flying in are counted before the final animation, so it shows the whole score.
+    if (scoreManager_->ScoreCounting() || (effectMng_ && effectMng_->ScoreInFlight()))
         scoreManager_->SetReadyScoreUpAni(true);
     else
         scoreManager_->PlayScoreAni();

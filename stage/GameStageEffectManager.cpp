@@ -1,7 +1,11 @@
 #include "stage/GameStageEffectManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/MainBoard.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/ResourceManager.h"
 #include "stage/EffectManager.h"
 #include "stage/FlyToTarget.h"
@@ -9,6 +13,12 @@
 #include "stage/ScoreAniEffect.h"
 
 namespace {
+
+// Two pop-ups closer than this (world units) would cover each other's number.
+constexpr float kPopupWidth = 0.8f;
+constexpr float kPopupHeight = 0.45f;
+// Only pop-ups younger than this still stand where they popped up; older ones are on their way.
+constexpr double kPopupStands = 0.3;
 
 const EffectManager* Pictures() {
     ResourceManager* rm = ResourceManager::Instance();
@@ -48,16 +58,41 @@ ScoreAniEffect* GameStageEffectManager::Spawn(const engine::Template* tpl, float
     return obj->GetComponent<ScoreAniEffect>();
 }
 
-ScoreAniEffect* GameStageEffectManager::ShowFxScoreAdd(float x, float y, float, int addValue) {
-    ScoreAniEffect* fx = Spawn(scoreAddPref_, x, y);
+ScoreAniEffect* GameStageEffectManager::SpawnScore(const engine::Template* tpl, float x, float y, int value) {
+    std::erase_if(popups_, [](const Popup& p) { return !p.object; });
+    const double now = engine::Time::time();
+    // Points won together (a gem and the cells cleared around it) stack instead of overlapping.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Popup& p : popups_)
+            if (now - p.object->GetComponent<FlyToTarget>()->ShownAt() < kPopupStands &&
+                std::abs(p.at.x - x) < kPopupWidth && std::abs(p.at.y - y) < kPopupHeight) {
+                y = p.at.y + kPopupHeight;
+                moved = true;
+            }
+    }
+    ScoreAniEffect* fx = Spawn(tpl, x, y);
     if (!fx)
         return nullptr;
     fx->SetOwner(Screen());
     fx->SetEffectType(EffectType::EffectType_Cell_ScoreAdd);
     const EffectManager* em = Pictures();
-    fx->SetScoreSprite(em ? em->GetScoreAdd(addValue) : EffectManager::ErrorSprite());
-    fx->SetEffectValue(addValue);
+    fx->SetScoreSprite(em ? em->GetScoreAdd(value) : EffectManager::ErrorSprite());
+    fx->SetEffectValue(value);
+    if (auto* flight = fx->GetComponent<FlyToTarget>()) {
+        if (const GameStageCanvas* screen = Screen())
+            flight->Fly(screen->GetPositionUiObject("Score"));
+        popups_.push_back({&fx->gameObject(), {x, y, 0}});
+    }
     return fx;
+}
+
+bool GameStageEffectManager::ScoreInFlight() const {
+    return std::ranges::any_of(popups_, [](const Popup& p) { return p.object && !p.object->IsDestroying(); });
+}
+
+ScoreAniEffect* GameStageEffectManager::ShowFxScoreAdd(float x, float y, float, int addValue) {
+    return SpawnScore(scoreAddPref_, x, y, addValue);
 }
 
 ScoreAniEffect* GameStageEffectManager::ShowFxScoreMulti(float x, float y, float, int multiValue) {
@@ -104,13 +139,5 @@ ScoreAniEffect* GameStageEffectManager::ShowFxItemDrop(float x, float y, float, 
 }
 
 ScoreAniEffect* GameStageEffectManager::ShowFxExceedGemMineToScore(float x, float y, float, int scoreValue) {
-    ScoreAniEffect* fx = Spawn(scoreExceedGemPref_, x, y);
-    if (!fx)
-        return nullptr;
-    fx->SetOwner(Screen());
-    fx->SetEffectType(EffectType::EffectType_Cell_ScoreAdd);
-    const EffectManager* em = Pictures();
-    fx->SetScoreSprite(em ? em->GetScoreAdd(scoreValue) : EffectManager::ErrorSprite());
-    fx->SetEffectValue(scoreValue);
-    return fx;
+    return SpawnScore(scoreExceedGemPref_, x, y, scoreValue);
 }

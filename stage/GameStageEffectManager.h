@@ -1,8 +1,11 @@
 // The board's spawner of popped-up numbers and dropped goods, each reporting to the stage screen.
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
 #include "tables/RewardData.h"
 
 class GameStageCanvas;
@@ -31,12 +34,24 @@ public:
     ScoreAniEffect* ShowFxItemDrop(float x, float y, float z, const RewardData& rd);
     ScoreAniEffect* ShowFxExceedGemMineToScore(float x, float y, float z, int scoreValue);
 
+    // Popped-up points still on their way to the score display.
+    bool ScoreInFlight() const;
+
 private:
+    // A score pop-up at (x, y), raised above those still popping there, that flies into the score
+    // display; the display counts its points when it lands.
+    ScoreAniEffect* SpawnScore(const engine::Template* tpl, float x, float y, int value);
     // A copy of the template at (x, y) with the template's own z; its effect, if it has one.
     ScoreAniEffect* Spawn(const engine::Template* tpl, float x, float y);
     GameStageCanvas* Screen() const;
     // Where dropped goods fly: the item's button, the gold or the clicks, in the board's world.
     engine::Vector3 DropTarget(const RewardData& rd) const;
+
+    struct Popup {
+        engine::WeakRef<engine::GameObject> object;
+        engine::Vector3 at;  // where it popped up
+    };
+    std::vector<Popup> popups_;  // score pop-ups shown, pruned as they go
 
     MainBoard* board_ = nullptr;
     GameStageCanvas* canvas_ = nullptr;

@@ -9,8 +9,10 @@ class Template;
 class ScoreAddEffectTemplate {
 public:
     static constexpr const char* kName = "ScoreAddEffect";
-    static constexpr float kLength = 0.6f;  // seconds until its end is reported
-    static constexpr float kZ = -3;           // in front of the cells and their effects
+    static constexpr float kPopSeconds = 0.3f;     // where it was won, before the flight
+    static constexpr float kFlightSeconds = 0.45f;  // to the score display, where it lands
+    static constexpr float kLength = 0.8f;          // seconds until its end is reported
+    static constexpr float kZ = -3;                 // in front of the cells and their effects
 
     static const engine::Template& Get();
 };

@@ -15,11 +15,13 @@
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
+#include "scenes/templates/ScoreAddEffectTemplate.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BaseItem.h"
 #include "stage/BlockerManager.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
+#include "stage/GameStageEffectManager.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/MonsterBlocker.h"
 #include "stage/PauseWindow.h"
@@ -263,6 +265,7 @@ TEST_F(StageScreenTest, AClearGradeAddsItsPointsAndPopsThemAtTheBanner) {
         // At the grade picture, which sits at canvas (0, 150): 150 / 128 world units up.
         EXPECT_NEAR(fx->transform().position().x, 0, 1e-4);
         EXPECT_NEAR(fx->transform().position().y, 150.0f / 128, 1e-4);
+        Runner().RunFor(0.35);  // on its way to the score: the next pops at the banner again
     }
     auto* grade = engine::FindObjectOfType<PerfectTurn>();
     ASSERT_NE(grade, nullptr);
@@ -279,6 +282,33 @@ TEST_F(StageScreenTest, OnlyTheScoreUpAndScoreAddReportsAreActedOn) {
     EXPECT_EQ(score->ChangeValue(), 70);
     Canvas().OnDestroyEffectObject(EffectType::EffectType_GameStage_ScoreUp, 0);
     EXPECT_EQ(Board().StateManager().Next(), StageState::ResultCalc);
+}
+
+TEST_F(StageScreenTest, PointsWonTogetherPopUpOneAboveTheOtherFlyIntoTheScoreAndAreCountedThere) {
+    StartStage();
+    BeginPlay();
+    GameStageEffectManager* fx = Canvas().EffectMng();
+    ScoreAniEffect* gem = fx->ShowFxScoreAdd(0.5f, -1, 0, 50);
+    ScoreAniEffect* cleared = fx->ShowFxScoreAdd(0.6f, -1, 0, 2);
+    ScoreAniEffect* apart = fx->ShowFxScoreAdd(2.5f, -1, 0, 2);
+    ASSERT_TRUE(gem && cleared && apart);
+    EXPECT_GT(cleared->transform().position().y, gem->transform().position().y + 0.4f) << "stacked, not overlapping";
+    EXPECT_FLOAT_EQ(apart->transform().position().y, -1) << "a pop-up elsewhere stays where it was won";
+
+    // At the end of its flight each stands on the score, and only then the display counts it.
+    const engine::Vector3 score = Canvas().GetPositionUiObject("Score");
+    Runner().RunFor(ScoreAddEffectTemplate::kPopSeconds + ScoreAddEffectTemplate::kFlightSeconds);
+    EXPECT_TRUE(fx->ScoreInFlight());
+    EXPECT_EQ(Canvas().Score()->ChangeValue(), 0);
+    for (ScoreAniEffect* e : {gem, cleared, apart}) {
+        EXPECT_NEAR(e->transform().position().x, score.x, 1e-3);
+        EXPECT_NEAR(e->transform().position().y, score.y, 1e-3);
+    }
+    // The final score waits for points still on their way.
+    Canvas().ShowFxFinalScore();
+    EXPECT_TRUE(Canvas().Score()->ReadyScoreUpAni());
+    Runner().RunFor(0.1);
+    EXPECT_FALSE(fx->ScoreInFlight());
 }
 
 TEST_F(StageScreenTest, TheFinalScoreWaitsForTheCountThenEndsTheStage) {
