@@ -72,7 +72,7 @@ bool ScrollRect::OnScroll(const PointerEventData&, float notches) {
     if (!content)
         return false;
     velocity_ = 0;
-    MoveContentTo(ContentY() + notches * scrollSensitivity / ParentScale());
+    MoveContentTo(ContentY() - notches * scrollSensitivity / ParentScale());
     return true;
 }
 

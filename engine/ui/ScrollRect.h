@@ -3,8 +3,9 @@
 // notch; after a drag the content glides on and slows down (in unscaled time). Every move it makes
 // stays in [MinContentY, MaxContentY] and is followed by the value-changed listeners. Code that
 // places the content itself just sets its local position: the position is read, never cached.
-// Directions: a drag down moves the content down; so does the wheel turned towards the player
-// (negative notches), which on a list that grows upward brings its higher entries into view.
+// Directions: a drag down moves the content down, and the wheel turned away from the player
+// (positive notches) does the same, as in any document: the wheel turned towards the player moves
+// the view on down the list, so on a list that grows upward it brings the lower entries into view.
 #pragma once
 #include <functional>
 #include <vector>

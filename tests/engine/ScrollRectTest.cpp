@@ -96,8 +96,9 @@ TEST_F(ScrollRectTest, TheWheelScrollsByNotchesWithinTheRange) {
         float notches;
         float contentY;
     };
-    for (const Turn& t : {Turn{0, -2, -620}, Turn{0, 1, -560}, Turn{0, -20, -1200}, Turn{0, 30, 0}, Turn{0, -1, -60},
-                          Turn{350, -1, -60}}) {
+    // Towards the player (negative) the content moves up, as under a finger that swipes up.
+    for (const Turn& t : {Turn{0, -2, -380}, Turn{0, 1, -440}, Turn{0, -20, 0}, Turn{0, 30, -1200}, Turn{0, -1, -1140},
+                          Turn{350, -1, -1140}}) {
         SCOPED_TRACE(testing::Message() << t.notches << " notches at x " << t.x);
         events.Scroll(AtCanvas(t.x, -200), t.notches);  // over the button, or outside the view
         runner.StepFrame();

@@ -199,10 +199,10 @@ TEST_F(StageMapSceneTest, ScrollingTheWholeRangeDownAndUpRelabelsWithinTheStages
         }
         EXPECT_FLOAT_EQ(ContentY(), until);
     };
-    sweep(-0.5f, minY);
+    sweep(0.5f, minY);  // the wheel turned away from the player goes up the map
     EXPECT_EQ(Shortcuts()->Shortcuts().back()->StageNumber(), 40);
     EXPECT_FALSE(ShortcutOf(40)->Elements().arrow->gameObject().activeSelf());  // the last stage
-    sweep(0.5f, 0);
+    sweep(-0.5f, 0);
     EXPECT_EQ(Shortcuts()->Shortcuts().front()->StageNumber(), 1);
     EXPECT_EQ(*seen.begin(), 1);
     EXPECT_EQ(*seen.rbegin(), 40);
@@ -330,7 +330,7 @@ TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
     EXPECT_FLOAT_EQ(ContentY(), -8 * kRow);
     engine::EventSystem* es = engine::EventSystem::Current();
     for (int i = 0; i < 40; ++i) {
-        es->Scroll(engine::Canvas::CanvasToScreenPoint({0, 0}), 1);
+        es->Scroll(engine::Canvas::CanvasToScreenPoint({0, 0}), -1);  // down the map
         Runner().StepFrame();
     }
     EXPECT_FLOAT_EQ(ContentY(), 0);

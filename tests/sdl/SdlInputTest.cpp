@@ -171,14 +171,16 @@ TEST_F(SdlInputTest, TheWheelScrollsWhatIsUnderThePointer) {
     scroll->size = {720, 1280};
     scroll->content = content;
     scroll->contentHeight = 5000;
+    content->transform().SetLocalPosition({0, -1000, 0});
     runner.StepFrame();
     struct Turn {
         float y;
         Uint32 direction;
         float contentY;
     };
-    for (const Turn& t : {Turn{-2, SDL_MOUSEWHEEL_NORMAL, -120}, Turn{1, SDL_MOUSEWHEEL_NORMAL, -60},
-                          Turn{1, SDL_MOUSEWHEEL_FLIPPED, -120}}) {
+    // Turned towards the player the content moves up, as a page does.
+    for (const Turn& t : {Turn{-2, SDL_MOUSEWHEEL_NORMAL, -880}, Turn{1, SDL_MOUSEWHEEL_NORMAL, -940},
+                          Turn{1, SDL_MOUSEWHEEL_FLIPPED, -880}}) {
         SCOPED_TRACE(testing::Message() << t.y << (t.direction == SDL_MOUSEWHEEL_FLIPPED ? " flipped" : ""));
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
