@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev       # window, input and sound
+  libasound2-dev                      # quietening ALSA's own messages
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
   fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
   xvfb xauth                          # the window test runs on a virtual X display

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,10 @@ AudioBackend::Voice VoiceOf(int channel, std::uint32_t generation) {
     return (static_cast<std::uint64_t>(generation) << 32) | static_cast<std::uint32_t>(channel + 1);
 }
 
+// ALSA writes every card it probes and cannot open straight to stderr, several lines before SDL
+// answers; the game says in one line of its own when there is no sound.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const AssetPack& assets, std::string& err) {
@@ -36,6 +41,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const AssetPack& assets, 
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenFolder(const std::filesystem::path& sounds, std::string& err) {
+    snd_lib_error_set_handler(QuietAlsa);
     // SDL counts the starts of a part: the backend holds its own share of the audio part.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         err = std::string("no audio: ") + SDL_GetError();
