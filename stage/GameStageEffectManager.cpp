@@ -14,9 +14,10 @@
 
 namespace {
 
-// Two pop-ups closer than this (world units) would cover each other's number.
-constexpr float kPopupWidth = 0.8f;
-constexpr float kPopupHeight = 0.45f;
+// Points won at one spot (a gem and its own cleared cell) land this close (world units); pop-ups
+// of neighbouring cells stand a cell apart and stay where they are.
+constexpr float kSameSpot = 0.3f;
+constexpr float kPopupHeight = 0.45f;  // one number's height: the step of a stack
 // Only pop-ups younger than this still stand where they popped up; older ones are on their way.
 constexpr double kPopupStands = 0.3;
 
@@ -61,16 +62,13 @@ ScoreAniEffect* GameStageEffectManager::Spawn(const engine::Template* tpl, float
 ScoreAniEffect* GameStageEffectManager::SpawnScore(const engine::Template* tpl, float x, float y, int value) {
     std::erase_if(popups_, [](const Popup& p) { return !p.object; });
     const double now = engine::Time::time();
-    // Points won together (a gem and the cells cleared around it) stack instead of overlapping.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Popup& p : popups_)
-            if (now - p.object->GetComponent<FlyToTarget>()->ShownAt() < kPopupStands &&
-                std::abs(p.at.x - x) < kPopupWidth && std::abs(p.at.y - y) < kPopupHeight) {
-                y = p.at.y + kPopupHeight;
-                moved = true;
-            }
-    }
+    // Points won together at one spot stack instead of covering each other.
+    const auto standingHere = std::ranges::count_if(popups_, [&](const Popup& p) {
+        return now - p.object->GetComponent<FlyToTarget>()->ShownAt() < kPopupStands &&
+               std::abs(p.wonAt.x - x) < kSameSpot && std::abs(p.wonAt.y - y) < kSameSpot;
+    });
+    const engine::Vector3 wonAt{x, y, 0};
+    y += kPopupHeight * static_cast<float>(standingHere);
     ScoreAniEffect* fx = Spawn(tpl, x, y);
     if (!fx)
         return nullptr;
@@ -82,7 +80,8 @@ ScoreAniEffect* GameStageEffectManager::SpawnScore(const engine::Template* tpl, 
     if (auto* flight = fx->GetComponent<FlyToTarget>()) {
         if (const GameStageCanvas* screen = Screen())
             flight->Fly(screen->GetPositionUiObject("Score"));
-        popups_.push_back({&fx->gameObject(), {x, y, 0}});
+        if (value > 0)  // only points the final score has to wait for
+            popups_.push_back({&fx->gameObject(), wonAt});
     }
     return fx;
 }

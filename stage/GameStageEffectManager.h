@@ -49,7 +49,7 @@ private:
 
     struct Popup {
         engine::WeakRef<engine::GameObject> object;
-        engine::Vector3 at;  // where it popped up
+        engine::Vector3 wonAt;  // where its points were won, below any stack
     };
     std::vector<Popup> popups_;  // score pop-ups shown, pruned as they go
 
