@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/fx/Animator.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,10 +114,20 @@ engine::Routine ResultWindow::ScoreUp(int score, bool success) {
     if (success && total > 0) {
         const int step = score / total;
         int shown = 0;
-        for (int i = 0; i < total; ++i) {
+        // A tap (a press that begins during the count) shows the score at once.
+        const engine::EventSystem* es = engine::EventSystem::Current();
+        bool wasDown = es && es->IsPointerDown();
+        bool tapped = false;
+        for (int i = 0; i < total && !tapped; ++i) {
             shown += step;
             ShowScore(shown);
-            co_await engine::WaitForSeconds(1.0 / scoreUpStepsPerSec);
+            const double until = engine::Time::time() + 1.0 / scoreUpStepsPerSec;
+            co_await engine::WaitUntil([&] {
+                const bool down = es && es->IsPointerDown();
+                tapped = down && !wasDown;
+                wasDown = down;
+                return tapped || engine::Time::time() >= until - engine::kWaitTolerance;
+            });
         }
     }
     // The last step puts right what the division left over.

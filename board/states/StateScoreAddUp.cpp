@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "board/StageInfo.h"
+#include "engine/core/Time.h"
 #include "engine/core/Waits.h"
+#include "engine/input/EventSystem.h"
 #include "game/GameManager.h"
 #include "stage/ClearConditionUiManager.h"
 #include "stage/GameStageCanvas.h"
@@ -21,9 +23,31 @@ void MainBoard::StateScoreAddUp::Init(MainBoard* owner) {
     BaseState::Init(owner);
     SetState(StageState::ScoreAddUp);
     scoreUpState_ = ScoreUpState::None;
+    skipped_ = false;
 }
 
-void MainBoard::StateScoreAddUp::SsBegin() { StartRoutine(ScoreUp()); }
+void MainBoard::StateScoreAddUp::SsBegin() {
+    const engine::EventSystem* es = engine::EventSystem::Current();
+    pointerWasDown_ = es && es->IsPointerDown();
+    StartRoutine(ScoreUp());
+}
+
+engine::Routine MainBoard::StateScoreAddUp::Pause(double seconds) {
+    const double until = engine::Time::time() + seconds;
+    co_await engine::WaitUntil([this, until] {
+        const engine::EventSystem* es = engine::EventSystem::Current();
+        const bool down = es && es->IsPointerDown();
+        if (down && !pointerWasDown_)
+            skipped_ = true;
+        pointerWasDown_ = down;
+        return skipped_ || engine::Time::time() >= until - engine::kWaitTolerance;
+    });
+}
+
+void MainBoard::StateScoreAddUp::ShowAtOnce(int points) {
+    if (points > 0 && owner_->uiCanvas_)
+        owner_->uiCanvas_->OnDestroyEffectObject(EffectType::EffectType_Cell_ScoreAdd, points);
+}
 
 engine::Routine MainBoard::StateScoreAddUp::ScoreUp() {
     MainBoard& b = *owner_;
@@ -47,13 +71,19 @@ engine::Routine MainBoard::StateScoreAddUp::ClickCountToScore() {
     const int n = si->RemainClickCount();
     const engine::Vector3 p = UiPosition(b.uiCanvas_, "ClickCount");
     for (int i = 0; i < n; ++i) {
+        if (skipped_) {
+            si->AddPoint(cd.TapPoint * (n - i));
+            si->AddClickCount(n - i);
+            ShowAtOnce(cd.TapPoint * (n - i));
+            co_return;
+        }
         si->AddPoint(cd.TapPoint);
         if (b.effectManager_)
             b.effectManager_->ShowFxScoreAdd(p.x, p.y, p.z, cd.TapPoint);
         si->AddClickCount(1);  // clicks left count down, clicks used count up
-        co_await engine::WaitForSeconds(0.1);
+        co_await Pause(0.1);
     }
-    co_await engine::WaitForSeconds(0.5);
+    co_await Pause(0.5);
 }
 
 engine::Routine MainBoard::StateScoreAddUp::ExceedFindToScore() {
@@ -73,6 +103,18 @@ engine::Routine MainBoard::StateScoreAddUp::ExceedFindToScore() {
         goals = b.uiCanvas_->ClearConditionUi();
     const int steps = std::max(g, m);
     for (int i = 0; i < steps; ++i) {
+        if (skipped_) {
+            const int gems = std::max(g, 0);
+            const int mines = std::max(m, 0);
+            const int points = cd.ExceedGemPoint * gems + cd.ExceedMinePoint * mines;
+            si->AddPoint(points);
+            if (goals) {
+                goals->SetScoringGem_(goals->ScoringGem_() + gems);
+                goals->SetScoringMine_(goals->ScoringMine_() + mines);
+            }
+            ShowAtOnce(points);
+            co_return;
+        }
         if (g > 0) {
             si->AddPoint(cd.ExceedGemPoint);
             if (b.effectManager_)
@@ -89,7 +131,7 @@ engine::Routine MainBoard::StateScoreAddUp::ExceedFindToScore() {
                 goals->SetScoringMine_(goals->ScoringMine_() + 1);
             --m;
         }
-        co_await engine::WaitForSeconds(cd.ExceedGemMinePointDelay);
+        co_await Pause(cd.ExceedGemMinePointDelay);
     }
-    co_await engine::WaitForSeconds(0.5);
+    co_await Pause(0.5);
 }

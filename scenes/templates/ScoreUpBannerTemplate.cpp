@@ -19,7 +19,7 @@ const engine::Template& ScoreUpBannerTemplate::Get() {
         auto* fx = root.AddComponent<AnimationEffect>();
         fx->SetDestroySelf(false);  // part of the score display, played once
         engine::AnimationClip clip = EffectClip::Ending(kState, kLength);
-        clip.scaleX = EffectClip::Curve({{0, 1}, {0.4f, 1.8f}, {0.8f, 1.4f}, {kLength, 1.4f}});
+        clip.scaleX = EffectClip::Curve({{0, 1}, {0.3f, 1.8f}, {0.6f, 1.4f}, {kLength, 1.4f}});
         clip.scaleY = clip.scaleX;
         clip.alpha = EffectClip::Curve({{0, 0}, {0.2f, 1}});
         root.AddComponent<engine::Animator>()->AddClip(std::move(clip));

@@ -11,7 +11,7 @@ class ScoreUpBannerTemplate {
 public:
     static constexpr const char* kName = "ScoreFx";
     static constexpr const char* kState = "ScoreUp";
-    static constexpr float kLength = 1.2f;
+    static constexpr float kLength = 0.8f;  // short: the result screen shows the score next
 
     static const engine::Template& Get();
 };

@@ -7,6 +7,7 @@
 #include "board/Cell.h"
 #include "board/StageInfo.h"
 #include "board/states/StateCheckedCellOpen.h"
+#include "engine/input/EventSystem.h"
 #include "game/GameManager.h"
 #include "scenes/templates/ClosingBannerTemplate.h"
 #include "scenes/templates/OutOfMovesBannerTemplate.h"
@@ -83,6 +84,30 @@ TEST_F(StageEndTest, AStageWithoutAPointGoalEndsInTheTurnItsGoalIsMetAndPaysForC
     EXPECT_EQ(Result().findGem_, 1);
     EXPECT_EQ(Result().buyClickCount_, 0);
     EXPECT_GT(Result().elapsTick_, 0);
+}
+
+TEST_F(StageEndTest, ATapDuringTheTallyBooksWhatIsLeftAtOnce) {
+    Level lv;
+    lv.gem = 1;
+    lv.point = 0;
+    lv.clicks = 6;
+    FindTheOnlyGem(lv);
+    ASSERT_TRUE(RunUntilState(StageState::CheckedCellOpen));
+    const int before = Info().Point();
+    for (int i = 0; i < 600 && Info().Point() < before + 200; ++i)
+        StepFrame();
+    ASSERT_EQ(Info().Point(), before + 200) << "two of the five clicks left paid one by one";
+    engine::EventSystem* es = engine::EventSystem::Current();
+    const double tappedAt = Now();
+    es->PointerDown({1, 1});
+    const auto changes = PointChangesUntil(StageState::ResultCalc);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].second, 300) << "the other three in one go";
+    EXPECT_LT(changes[0].first - tappedAt, 0.05) << "without the pauses of the count";
+    es->PointerUp({1, 1});
+    ASSERT_TRUE(RunUntilResult());
+    EXPECT_EQ(Result().score_, before + 500);
+    EXPECT_EQ(Result().clickCount_, 6);
 }
 
 TEST_F(StageEndTest, APointGoalKeepsTheStageGoingAfterItsGoalsAreMetUntilTheClicksRunOut) {

@@ -297,6 +297,18 @@ TEST_F(ResultSceneTest, TheScoreCountsUpWithSeparatorsAndASmallScoreWaitsAtZeroT
     EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), "20");
 }
 
+TEST_F(ResultSceneTest, ATapDuringTheCountShowsTheWholeScoreAtOnce) {
+    ResultCanvas* canvas = EnterResult(Attempt(1, 3, 3000, true));
+    ASSERT_NE(canvas, nullptr);
+    game_.Runner().RunFor(0.2);
+    ASSERT_NE(TextOf(canvas, "ResultWindow/Score"), "3,000");
+    engine::EventSystem::Current()->PointerDown({1, 1});
+    game_.Runner().StepFrame();
+    EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), "3,000");
+    EXPECT_TRUE(Part(canvas, "ResultWindow/Score/ScoreFx")->activeSelf());
+    engine::EventSystem::Current()->PointerUp({1, 1});
+}
+
 TEST_F(ResultSceneTest, TwoEventsReportTheAttemptAndTheDetailPanelShowsIt) {
     engine::Analytics::Recording()->Clear();
     ResultCanvas* canvas = EnterResult(Attempt(1, 2, 1500, true));
