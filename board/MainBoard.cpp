@@ -211,6 +211,21 @@ Cell* MainBoard::CreateCell(engine::Vector3 position) {
     return cell;
 }
 
+void MainBoard::MarkSpentSlots() {
+    if (!spentSlotPref_)
+        return;
+    spentMarked_.resize(cellHolders.size());
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y) {
+            const std::size_t i = static_cast<std::size_t>(x * height_ + y);
+            if (spentMarked_[i] || Holder(x, y)->CellObj())
+                continue;
+            // A dry column never fills again: the mark stays for the rest of the stage.
+            engine::Instantiate(*spentSlotPref_, {GetXPosition(x), GetYPosition(y), 0});
+            spentMarked_[i] = true;
+        }
+}
+
 void MainBoard::DrawCells() {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {

@@ -68,6 +68,7 @@ public:
 
     // Scene wiring, set by the stage scene builder before the first frame.
     void SetCellTemplate(const engine::Template* cellTemplate) { cellPref = cellTemplate; }
+    void SetSpentSlotTemplate(const engine::Template* spent) { spentSlotPref_ = spent; }
     void SetCanvas(GameStageCanvas* canvas) { uiCanvas_ = canvas; }
     void SetEffectManager(GameStageEffectManager* fx) { effectManager_ = fx; }
     void SetRecommendCell(::RecommendCell* rc) { recommendCell_ = rc; }
@@ -198,12 +199,16 @@ protected:
 private:
     // A copy of the cell template at a world position, wired to this board and its screen.
     Cell* CreateCell(engine::Vector3 position);
+    // Marks every slot left without a cell once the cells have settled: its column has run dry.
+    void MarkSpentSlots();
     bool InBoard(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
     PlayState playState_ = PlayState::Playing;
     std::unique_ptr<StageInfo> stageInfo_;  // made by the Init state
     engine::Random rand_;                   // seeded from the engine's seed source
     const engine::Template* cellPref = nullptr;
+    const engine::Template* spentSlotPref_ = nullptr;  // none: spent slots stay bare
+    std::vector<bool> spentMarked_;                    // [x * height_ + y]: the slot has its mark
     CellbackManager* cellBack_ = nullptr;
     std::vector<CellHolder> cellHolders;  // [x, y] at x * height_ + y; never resized after MakeCellHolders
     GameStageEffectManager* effectManager_ = nullptr;

@@ -92,7 +92,7 @@ std::vector<std::string> SpriteNames::All() {
     std::vector<std::string> all;
     auto add = [&all](std::string_view name) { all.emplace_back(name); };
     auto addAll = [&all](const std::vector<std::string>& names) { all.insert(all.end(), names.begin(), names.end()); };
-    for (std::string_view n : {kCellClosed, kCellOpen, kCellEmpty, kGem, kMine, kError})
+    for (std::string_view n : {kCellClosed, kCellOpen, kCellEmpty, kCellSpent, kGem, kMine, kError})
         add(n);
     for (int i = 1; i <= kHintCount; ++i)
         all.push_back(GemHint(i));

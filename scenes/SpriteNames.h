@@ -11,6 +11,7 @@ public:
     static constexpr std::string_view kCellClosed = "cell_closed";
     static constexpr std::string_view kCellOpen = "cell_open";
     static constexpr std::string_view kCellEmpty = "cell_empty";
+    static constexpr std::string_view kCellSpent = "cell_spent";
     static constexpr std::string_view kGem = "gem";
     static constexpr std::string_view kMine = "mine";
     static constexpr std::string_view kError = "error";

@@ -28,6 +28,7 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/CellTemplate.h"
+#include "scenes/templates/SpentSlotTemplate.h"
 #include "scenes/templates/ClearGradeBannerTemplate.h"
 #include "scenes/templates/ClickLossEffectTemplate.h"
 #include "scenes/templates/ClosingBannerTemplate.h"
@@ -458,6 +459,7 @@ void Wire(Parts& p) {
     GameStageCanvas* canvas = p.canvas;
 
     board->SetCellTemplate(&CellTemplate::Get());
+    board->SetSpentSlotTemplate(&SpentSlotTemplate::Get());
     board->SetCanvas(canvas);
     board->SetEffectManager(p.effects);
     board->SetRecommendCell(p.recommend);

@@ -103,6 +103,7 @@ void MainBoard::StateMoveDown::SsUpdate() {
         if (cell->State() != Cell::CellState::CS_NORMAL)
             return;
     downCellList_.clear();
+    owner_->MarkSpentSlots();
     const int n = UpdateOpenCellHint();
     owner_->ChangeState(n > 0 ? StageState::Open : StageState::MonsterMove);
 }

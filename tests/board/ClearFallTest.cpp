@@ -6,7 +6,9 @@
 #include "board/CellHolder.h"
 #include "board/StageInfo.h"
 #include "board/states/StateDelete.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/VirtualClock.h"
+#include "scenes/templates/SpentSlotTemplate.h"
 #include "stage/GameStageCanvas.h"
 #include "tests/board/BoardFixture.h"
 
@@ -213,6 +215,27 @@ TEST_F(ClearFallTest, ATurnThatClearsEverySlotEarnsOnlyThePerfectBonus) {
     EXPECT_EQ(grades.back(), MainBoard::CellClearGrade::CCG_Perfect);
     EXPECT_EQ(grades.size(), 2u);
     EXPECT_EQ(Info().Point(), 2 + 4 + 4 + 8 + 8 + 8 + 8 + 16 + 2000);
+}
+
+TEST_F(ClearFallTest, SlotsOfAColumnThatRanDryAreMarkedSpentOnceTheCellsSettle) {
+    // Two rows and no supply above them: the right column clears and nothing comes in.
+    StartStage(
+        "G . .\n"
+        ". . .\n");
+    BeginPlay();
+    Click(2, 0);
+    ASSERT_TRUE(RunUntilState(StageState::MonsterMove));
+    ASSERT_EQ(Board().CellAt(2, 0), nullptr);
+    ASSERT_EQ(Board().CellAt(2, 1), nullptr);
+    EXPECT_EQ(CountObjects(SpentSlotTemplate::kName), 2) << "the other columns keep their cells and get no mark";
+    const engine::GameObject* mark = engine::GameObject::Find(SpentSlotTemplate::kName);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FLOAT_EQ(mark->transform().position().x, Board().GetXPosition(2));
+    // Later turns leave the marks as they are: one per spent slot.
+    ASSERT_TRUE(RunUntilInput());
+    Click(0, 0);
+    ASSERT_TRUE(RunUntilInput());
+    EXPECT_EQ(CountObjects(SpentSlotTemplate::kName), 2);
 }
 
 TEST_F(ClearFallTest, ACellNotAtRestWhenTheClearingBeginsIsLeftOnTheBoard) {
