@@ -184,11 +184,12 @@ GameObject* WindowPanel(Parts& p, GameObject* window, std::string_view picture, 
 
 BriefConditionBase* Condition(GameObject* parent, int index, std::string key) {
     GameObject* go = UiBuild::Node("Condition" + std::to_string(index), parent);
-    UiBuild::Picture(*go, SpriteNames::kHudGoalBack, {480, 80});
+    UiBuild::Picture(*go, SpriteNames::kHudGoalBack, {480, 72});
     UiBuild::Picture(*UiBuild::Node("Icon", go, -195, 0), SpriteNames::kConditions[index], {56, 56});
     engine::Text* name = UiBuild::Translated(*UiBuild::Node("Name", go, -60, 0), std::move(key), {200, 50}, 32);
     name->alignment = engine::Text::Alignment::Left;
-    engine::Text* count = UiBuild::Label(*UiBuild::Node("Count", go, 150, 0), "", {170, 50}, 36);
+    // Clear of the pill's rounded right end.
+    engine::Text* count = UiBuild::Label(*UiBuild::Node("Count", go, 128, 0), "", {160, 50}, 36);
     count->alignment = engine::Text::Alignment::Right;
     count->bold = true;
     auto* c = go->AddComponent<BriefConditionBase>();
@@ -213,8 +214,8 @@ void Brief(Parts& p) {
                         engine::SpriteLibrary::Get(SpriteNames::kHudStarOff));
     starMng->SetStars(std::move(stars));
 
-    GameObject* best = UiBuild::Node("HighScore", panel, 110, 186);
-    engine::Text* highScore = UiBuild::Label(*best, "", {200, 44}, 34);
+    GameObject* best = UiBuild::Node("HighScore", panel, 110, 200);
+    engine::Text* highScore = UiBuild::Label(*best, "", {200, 40}, 32);
     highScore->alignment = engine::Text::Alignment::Left;
     engine::Text* bestLabel = UiBuild::Translated(*UiBuild::Node("Label", best, -215, 0), "map.brief.best", {210, 40}, 28);
     bestLabel->alignment = engine::Text::Alignment::Right;

@@ -1,9 +1,57 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine::sdl {
 namespace {
+
+// Greedy word wrap; a word wider than the box stands alone and makes the block shrink.
+template <class WidthOf>
+std::vector<std::string> GreedyWrap(std::string_view paragraph, int boxWidth, const WidthOf& widthOf) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t w = 0; w <= paragraph.size();) {
+        std::size_t space = paragraph.find(' ', w);
+        if (space == std::string_view::npos)
+            space = paragraph.size();
+        const std::string_view word = paragraph.substr(w, space - w);
+        w = space + 1;
+        if (word.empty())
+            continue;
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (line.empty() || widthOf(candidate) <= boxWidth) {
+            line = std::move(candidate);
+        } else {
+            lines.push_back(std::move(line));
+            line = std::string(word);
+        }
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+// The greedy wrap, narrowed while that keeps the number of lines, so that the last line does not
+// hold one word alone.
+template <class WidthOf>
+std::vector<std::string> BalancedWrap(std::string_view paragraph, int boxWidth, const WidthOf& widthOf) {
+    std::vector<std::string> lines = GreedyWrap(paragraph, boxWidth, widthOf);
+    const auto orphan = [](const std::vector<std::string>& ls) {
+        return ls.size() >= 2 && ls.back().find(' ') == std::string::npos;
+    };
+    if (!orphan(lines))
+        return lines;
+    for (int width = boxWidth * 24 / 25; width >= boxWidth * 3 / 5; width = width * 24 / 25) {
+        std::vector<std::string> narrower = GreedyWrap(paragraph, width, widthOf);
+        if (narrower.size() != lines.size())
+            break;
+        if (!orphan(narrower))
+            return narrower;
+    }
+    return lines;
+}
 
 // Runs of one font each: a character takes the first font that has it; a space stays with the run
 // it follows, so that words of one script keep one font.
@@ -67,25 +115,9 @@ TextCache::Layout TextCache::Arrange(std::string_view text, const std::vector<TT
         if (boxWidth <= 0 || widthOf(paragraph) <= boxWidth) {
             finish(paragraph);
         } else {
-            // Greedy word wrap; a word wider than the box stands alone and makes the block shrink.
-            std::string line;
-            for (std::size_t w = 0; w <= paragraph.size();) {
-                std::size_t space = paragraph.find(' ', w);
-                if (space == std::string_view::npos)
-                    space = paragraph.size();
-                const std::string_view word = paragraph.substr(w, space - w);
-                w = space + 1;
-                if (word.empty())
-                    continue;
-                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (line.empty() || widthOf(candidate) <= boxWidth) {
-                    line = std::move(candidate);
-                } else {
-                    finish(line);
-                    line = std::string(word);
-                }
-            }
-            finish(line);
+            const std::vector<std::string> lines = BalancedWrap(paragraph, boxWidth, widthOf);
+            for (const std::string& line : lines)
+                finish(line);
         }
         start = end + 1;
     }

@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/sdl/FontStack.h"
+#include "engine/sdl/TextCache.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
@@ -156,6 +157,24 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtTheWidth) {
         EXPECT_GT(many.bottom - many.top, 2 * lineHeight) << "three lines or more";
         EXPECT_EQ(LitTotal(), LitInRect({0, 0}, t->size));
     }
+}
+
+TEST_F(TextTest, AWrappedParagraphLeavesNoWordAloneOnItsLastLine) {
+    engine::sdl::FontStack fonts(pack_.FontFamilies());
+    engine::sdl::TextCache cache(nullptr, fonts);  // measures only: no texture is made
+    const auto measure = [&](const std::string& s, int box) {
+        const auto& b = cache.Get(s, 32, false, Text::Alignment::Center, box, 0, 1);
+        return std::pair{b.width, b.height};
+    };
+    const auto [threeWords, oneLine] = measure("gems mines clicks", 0);
+    const int twoLines = measure("gems\nmines", 0).second;
+    // Greedy, the box holds the first three words and leaves "left" alone below them.
+    const auto [width, height] = measure("gems mines clicks left", threeWords + 4);
+    EXPECT_EQ(height, twoLines);
+    EXPECT_LT(width, threeWords) << "the lines were balanced: a word moved down";
+    EXPECT_GT(twoLines, oneLine);
+    // A paragraph whose last line already holds two words keeps the full width.
+    EXPECT_EQ(measure("gems mines clicks left over", threeWords + 4).first, threeWords);
 }
 
 TEST_F(TextTest, ATextTooLargeShrinksDownToHalfItsSizeThenStaysInItsRect) {
