@@ -221,7 +221,8 @@ void MainBoard::MarkSpentSlots() {
             if (spentMarked_[i] || Holder(x, y)->CellObj())
                 continue;
             // A dry column never fills again: the mark stays for the rest of the stage.
-            engine::Instantiate(*spentSlotPref_, {GetXPosition(x), GetYPosition(y), 0});
+            engine::GameObject* mark = engine::Instantiate(*spentSlotPref_, {GetXPosition(x), GetYPosition(y), 0});
+            mark->transform().SetLocalScale({cellWidth_, cellHeight_, 1});
             spentMarked_[i] = true;
         }
 }

@@ -12,19 +12,16 @@ public:
 
     ScoreUpState scoreUpState() const { return scoreUpState_; }
 
-    // A tap ends the counting at once: what is left is booked and shown in one go.
-    bool Skipped() const { return skipped_; }
-
 private:
     engine::Routine ScoreUp();
     // Waits `seconds` of game time, or less once the player taps.
     engine::Routine Pause(double seconds);
-    // Books `points` as one jump of the score display (a skipped count has no pop-ups).
+    // Hands `points` to the score display in one jump (a skipped count shows no pop-ups).
     void ShowAtOnce(int points);
     engine::Routine ClickCountToScore();
     engine::Routine ExceedFindToScore();
 
     ScoreUpState scoreUpState_ = ScoreUpState::None;
-    bool skipped_ = false;
+    bool skipped_ = false;         // a tap ended the count: what is left is booked in one go
     bool pointerWasDown_ = false;  // a press held since before the count is no tap
 };

@@ -3,12 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "scenes/SpriteNames.h"
-#include "scenes/templates/CellTemplate.h"
 #include "scenes/templates/EffectClip.h"
 
 const engine::Template& SpentSlotTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
-        root.transform().SetLocalScale({CellTemplate::kScale, CellTemplate::kScale, 1});
         EffectClip::Picture(root, SpriteNames::kCellSpent, EffectClip::kOrderCell);
     });
     return tpl;

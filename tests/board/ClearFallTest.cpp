@@ -231,6 +231,7 @@ TEST_F(ClearFallTest, SlotsOfAColumnThatRanDryAreMarkedSpentOnceTheCellsSettle) 
     const engine::GameObject* mark = engine::GameObject::Find(SpentSlotTemplate::kName);
     ASSERT_NE(mark, nullptr);
     EXPECT_FLOAT_EQ(mark->transform().position().x, Board().GetXPosition(2));
+    EXPECT_FLOAT_EQ(mark->transform().localScale().x, Board().CellWidth()) << "the size of the cell it stands for";
     // Later turns leave the marks as they are: one per spent slot.
     ASSERT_TRUE(RunUntilInput());
     Click(0, 0);
