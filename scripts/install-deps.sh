@@ -15,6 +15,8 @@ packages=(
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
   fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
   xvfb xauth                          # the window test runs on a virtual X display
+  libcurl4-openssl-dev                # downloads of the web file cache
+  libgif-dev libpng-dev libjpeg-dev   # promotion pictures: animated GIFs and still PNG or JPEG
 )
 
 missing=()

@@ -11,8 +11,9 @@ extern const Command kDumpTablesCommand;
 extern const Command kProfileCommand;
 extern const Command kPlayCommand;
 extern const Command kRenderCommand;
+extern const Command kWebCacheCommand;
 
 inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand,
-                                                             &kPlayCommand, &kRenderCommand}; }
+                                                             &kPlayCommand, &kRenderCommand, &kWebCacheCommand}; }
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/platform/ScreenCapture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/FrameDrawer.h"
@@ -163,6 +166,14 @@ void SdlRenderer::Render(Engine& engine) {
         SDL_RenderFlush(renderer_);
     if (pacer_)
         pacer_->Wait();
+    // Written aside and moved in place, so that whoever waits for the file never reads half of it.
+    for (const std::filesystem::path& file : ScreenCapture::TakeRequests(engine)) {
+        std::string err;
+        const std::filesystem::path part = file.string() + ".part";
+        std::error_code ec;
+        if (!SavePng(part, err) || (std::filesystem::rename(part, file, ec), ec))
+            engine::Debug::LogWarning("Screenshot " + file.string() + " not written: " + (ec ? ec.message() : err));
+    }
 
     sprites_->KeepWithin(kSpriteBudgetBytes, frame_);
     if (frame_ % kTrimEvery == 0 && frame_ > kKeepFrames) {

@@ -206,7 +206,30 @@ int SpriteCache::GridSide(int side) {
     return std::min(at(k), std::max(side, kMaxSide));
 }
 
+SpriteCache::Raster* SpriteCache::FromPixels(const Sprite& sprite, std::uint64_t frame) {
+    const Picture& p = *sprite.pixels;
+    if (auto it = pixelRasters_.find(&p); it != pixelRasters_.end()) {
+        it->second.raster.lastUsed = frame;
+        return &it->second.raster;
+    }
+    if (p.width <= 0 || p.height <= 0 || p.rgba.size() != static_cast<std::size_t>(p.width) * p.height * 4)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+    if (!texture)
+        return nullptr;
+    SDL_UpdateTexture(texture, nullptr, p.rgba.data(), p.width * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Raster raster;
+    raster.texture = texture;
+    raster.width = p.width;
+    raster.height = p.height;
+    raster.lastUsed = frame;
+    return &pixelRasters_.emplace(&p, PixelRaster{sprite.pixels, raster}).first->second.raster;
+}
+
 SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
+    if (sprite.pixels)
+        return FromPixels(sprite, frame);
     if (sprite.width <= 0 || sprite.height <= 0)
         return nullptr;
     const int w = RasterSide(width);
@@ -315,6 +338,17 @@ void SpriteCache::Free(std::map<Key, Raster>::iterator it) {
 }
 
 void SpriteCache::Trim(std::uint64_t keepSince) {
+    for (auto it = pixelRasters_.begin(); it != pixelRasters_.end();) {
+        const Raster& r = it->second.raster;
+        if (keepSince != UINT64_MAX && r.lastUsed >= keepSince) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(r.texture);
+        if (r.tinted)
+            SDL_DestroyTexture(r.tinted);
+        it = pixelRasters_.erase(it);
+    }
     for (auto it = rasters_.begin(); it != rasters_.end();) {
         auto next = std::next(it);
         if (keepSince == UINT64_MAX || it->second.lastUsed < keepSince)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -64,7 +65,8 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The sprite rasterised at width x height pixels (rounded), or while its size is in motion at a
+    // A sprite with pixels of its own: their texture, at their size (copied scaled, filtered).
+    // Otherwise the sprite rasterised at width x height pixels (rounded), or while its size is in motion at a
     // size near that. A picture that cannot be read gives the "error" picture instead, or null when
     // that is missing too; each such name is logged once.
     Raster* Get(const Sprite& sprite, float width, float height, std::uint64_t frame);
@@ -120,8 +122,16 @@ private:
         return one * ((r.texture ? 1 : 0) + (r.tinted ? 1 : 0));
     }
 
+    // The texture of a sprite's own pixels, which it keeps alive so that the address stays theirs.
+    struct PixelRaster {
+        std::shared_ptr<const Picture> pixels;
+        Raster raster;
+    };
+    Raster* FromPixels(const Sprite& sprite, std::uint64_t frame);
+
     SDL_Renderer* renderer_;
     std::filesystem::path dir_;
+    std::map<const Picture*, PixelRaster> pixelRasters_;
     std::map<std::string, std::string, std::less<>> documents_;  // file text by sprite name
     std::set<std::string, std::less<>> missing_;                 // names already reported
     bool bakeTints_ = false;

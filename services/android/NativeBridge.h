@@ -20,6 +20,8 @@ public:
     // A static method of a class that returns an object of the native type returnType.
     virtual NativeHandle CallStaticObject(NativeHandle cls, std::string_view method, std::string_view returnType,
                                           const NativeArgs& args) = 0;
+    // A static method of a class that returns nothing.
+    virtual void CallStaticVoid(NativeHandle cls, std::string_view method, const NativeArgs& args) = 0;
     // A new object of the class, made by its constructor that takes args.
     virtual NativeHandle NewObject(std::string_view className, const NativeArgs& args) = 0;
 

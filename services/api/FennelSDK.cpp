@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "services/api/FacebookTool.h"
 #include "services/api/FirebaseTool.h"
 #include "services/api/GameCenter.h"
+#include "services/api/PromotionTool.h"
 #include "services/util/JsonValue.h"
 #include "util/TextFormat.h"
 
@@ -15,7 +17,10 @@ void FennelSDK::Initialize(bool useSave, std::optional<common::Dictionary> remot
     FirebaseTool::Initialize(remoteConfigDefaults ? &*remoteConfigDefaults : nullptr);
     FacebookTool::Initialize();
     GameCenter::Initialize(useSave);
-    // The promotion tool starts here, last, once it exists.
+    // A scene component: it needs a running engine.
+    if (engine::Engine::Current())
+        if (PromotionTool* promotion = PromotionTool::Instance())
+            promotion->Initialize();
 }
 
 void FennelSDK::Initialize(bool useSave, const engine::Resources::TextAsset* remoteConfigDefaultsJson) {

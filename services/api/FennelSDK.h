@@ -10,7 +10,7 @@ namespace larkspur::fennel::api {
 class FennelSDK {
 public:
     // FirebaseTool with the remote-configuration defaults (none: no defaults), then FacebookTool,
-    // then GameCenter with useSave.
+    // then GameCenter with useSave, then PromotionTool.
     static void Initialize(bool useSave, std::optional<common::Dictionary> remoteConfigDefaults);
     // The same with the defaults read from a JSON object text; no asset, or a text that is not a
     // JSON object (one line), gives no defaults. Members that are not flags, numbers or texts are

@@ -7,19 +7,23 @@
 #include "services/android/FacebookToolBridge.h"
 #include "services/android/FirebaseToolBridge.h"
 #include "services/android/GameCenterClient.h"
+#include "services/android/PromotionToolBridge.h"
 #include "services/api/CloudSync.h"
 #include "services/api/FacebookTool.h"
 #include "services/api/FirebaseTool.h"
 #include "services/api/GameCenter.h"
+#include "services/api/PromotionTool.h"
 #include "services/desktop/CloudFolder.h"
 #include "services/desktop/CloudSyncClient.h"
 #include "services/desktop/FacebookToolBridge.h"
 #include "services/desktop/FirebaseToolBridge.h"
 #include "services/desktop/GameCenterClient.h"
+#include "services/desktop/PromotionToolBridge.h"
 #include "services/dummy/CloudSyncClient.h"
 #include "services/dummy/FacebookToolBridge.h"
 #include "services/dummy/FirebaseToolBridge.h"
 #include "services/dummy/GameCenterClient.h"
+#include "services/dummy/PromotionToolBridge.h"
 
 namespace larkspur::fennel::api {
 namespace {
@@ -48,9 +52,12 @@ bool Services::Use(ServiceKind kind, ServiceOptions options) {
     FirebaseTool::Reset();
     FacebookTool::Reset();
     // Only a CloudSync that exists: asking for the instance would make one.
-    if (engine::Engine::Current())
+    if (engine::Engine::Current()) {
         for (CloudSync* cloud : engine::FindObjectsOfType<CloudSync>(true))
             cloud->ResetClient();
+        for (PromotionTool* promotion : engine::FindObjectsOfType<PromotionTool>(true))
+            promotion->ResetBridge();
+    }
     return accepted;
 }
 
@@ -101,6 +108,21 @@ std::unique_ptr<common::IFacebookToolBridge> Services::MakeFacebookToolBridge() 
         case ServiceKind::Dummy: break;
     }
     return std::make_unique<dummy::FacebookToolBridge>();
+}
+
+std::unique_ptr<common::IPromotionToolBridge> Services::MakePromotionToolBridge() {
+    switch (S().kind) {
+        case ServiceKind::Desktop: {
+            const ServiceOptions& o = S().options;
+            auto opener = o.urlOpener ? o.urlOpener : [](std::string_view url) { return engine::Application::OpenURL(url); };
+            return std::make_unique<desktop::PromotionToolBridge>(
+                std::move(opener), [] { return FirebaseTool::GetRemoteConfigString("ShareUrl"); },
+                o.picturesDir.empty() ? desktop::PromotionToolBridge::DefaultPicturesFolder() : o.picturesDir);
+        }
+        case ServiceKind::Android: return std::make_unique<android::PromotionToolBridge>(S().options.nativeBridge);
+        case ServiceKind::Dummy: break;
+    }
+    return std::make_unique<dummy::PromotionToolBridge>();
 }
 
 }  // namespace larkspur::fennel::api

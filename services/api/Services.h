@@ -10,6 +10,7 @@
 #include "services/common/IFacebookToolBridge.h"
 #include "services/common/IFirebaseToolBridge.h"
 #include "services/common/IGameCenterClient.h"
+#include "services/common/IPromotionToolBridge.h"
 
 namespace larkspur::fennel::api {
 
@@ -29,6 +30,7 @@ public:
     static std::unique_ptr<common::ICloudSyncClient> MakeCloudSyncClient();
     static std::unique_ptr<common::IFirebaseToolBridge> MakeFirebaseToolBridge();
     static std::unique_ptr<common::IFacebookToolBridge> MakeFacebookToolBridge();
+    static std::unique_ptr<common::IPromotionToolBridge> MakePromotionToolBridge();
 };
 
 // The same as Services::Use.

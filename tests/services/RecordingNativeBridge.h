@@ -56,6 +56,9 @@ public:
         calls.push_back({NativeCall::Kind::CallStatic, cls, std::string(method), std::string(returnType), args, h});
         return h;
     }
+    void CallStaticVoid(NativeHandle cls, std::string_view method, const NativeArgs& args) override {
+        calls.push_back({NativeCall::Kind::CallStatic, cls, std::string(method), "void", args, kNoHandle});
+    }
     NativeHandle NewObject(std::string_view className, const NativeArgs& args) override {
         const NativeHandle h = Give("new " + std::string(className));
         calls.push_back({NativeCall::Kind::NewObject, kNoHandle, std::string(className), "", args, h});

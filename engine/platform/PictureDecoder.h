@@ -1,0 +1,23 @@
+// Downloaded pictures into pixels: PNG and JPEG stills, and GIFs into their frames. Bytes from
+// outside: anything that does not decode, or would be too large, gives none and never stops the game.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Picture.h"
+
+namespace engine {
+
+class PictureDecoder {
+public:
+    // Pixels a picture may have (a 4096 x 4096 canvas), and all frames of an animation together.
+    static constexpr long long kMaxPixels = 4096LL * 4096;
+    static constexpr long long kMaxAnimationPixels = 64LL << 20;
+
+    // A PNG or a JPEG (told by its first bytes).
+    static std::optional<Picture> DecodeStill(std::string_view bytes);
+    // Every frame composed as it shows, with its delay; a GIF without a frame is none.
+    static std::optional<Animation> DecodeGif(std::string_view bytes);
+};
+
+}  // namespace engine

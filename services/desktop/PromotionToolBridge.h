@@ -1,0 +1,39 @@
+// Store pages and sharing on a computer: pages open in the desktop's browser (web addresses only);
+// a shared picture is copied into the player's pictures folder and the game says where it went.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "services/common/IPromotionToolBridge.h"
+
+namespace larkspur::fennel::desktop {
+
+class PromotionToolBridge final : public common::IPromotionToolBridge {
+public:
+    // Opens an address; false when it is refused (engine::Application::OpenURL unless a test sets one).
+    using Opener = std::function<bool(std::string_view url)>;
+    // The game's page: the game has no store page of its own on a computer, so its share link.
+    using AppPage = std::function<std::string()>;
+
+    PromotionToolBridge(Opener opener, AppPage appPage, std::filesystem::path picturesFolder)
+        : opener_(std::move(opener)), appPage_(std::move(appPage)), pictures_(std::move(picturesFolder)) {}
+
+    // $XDG_PICTURES_DIR, else ~/Pictures, else the working folder.
+    static std::filesystem::path DefaultPicturesFolder();
+
+    void OpenStoreAppPage(bool rating) override;
+    void OpenStoreDeveloperPage(const std::optional<std::string>& address) override;
+    // With a picture, one line "Screenshot saved to PATH" says where the copy went.
+    void ShareImage(const std::string& subject, const std::string& message,
+                    const std::optional<std::string>& imagePath) override;
+
+private:
+    void Open(const std::string& what, const std::string& url);
+
+    Opener opener_;
+    AppPage appPage_;
+    std::filesystem::path pictures_;
+};
+
+}  // namespace larkspur::fennel::desktop
