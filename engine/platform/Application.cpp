@@ -124,9 +124,24 @@ void Application::SetPersistentDataPath(fs::path p) { S().persistent = std::move
 const fs::path& Application::TemporaryCachePath() { return S().cache; }
 void Application::SetTemporaryCachePath(fs::path p) { S().cache = std::move(p); }
 
+namespace {
+
+struct OpenerOfEngine {
+    Application::UrlOpener opener;
+};
+
+}  // namespace
+
+void Application::SetUrlOpener(Engine& engine, UrlOpener opener) {
+    engine.Service<OpenerOfEngine>().opener = std::move(opener);
+}
+
 bool Application::OpenURL(std::string_view url) {
     if (!(url.starts_with("https://") || url.starts_with("http://")))
         return false;
+    if (Engine* e = Engine::Current())
+        if (const UrlOpener& own = e->Service<OpenerOfEngine>().opener)
+            return own(url);
     // The address goes to the opener as one argument, never through a shell.
     const std::string arg(url);
     // Fork twice so the opener is never left behind as a zombie of the game.

@@ -1,11 +1,14 @@
 // What the game may ask of the platform it runs on: which one, its language, its folders, URLs, quit.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Engine;
 
 enum class RuntimePlatform : int { LinuxPlayer = 0, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, LinuxEditor };
 
@@ -37,8 +40,13 @@ public:
     static const std::filesystem::path& TemporaryCachePath();
     static void SetTemporaryCachePath(std::filesystem::path p);
 
-    // Opens http and https addresses only, with the desktop's opener; false for anything else.
+    // Opens http and https addresses only, with the desktop's opener (xdg-open, the address as its
+    // one argument, no shell) or the engine's own; false for anything else.
     static bool OpenURL(std::string_view url);
+    // What opens a web address in this engine (tests record instead of starting a browser); an empty
+    // one puts the desktop's back.
+    using UrlOpener = std::function<bool(std::string_view url)>;
+    static void SetUrlOpener(Engine& engine, UrlOpener opener);
 
     // Asks the running engine to stop after this frame.
     static void Quit();

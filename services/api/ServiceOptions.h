@@ -1,9 +1,7 @@
 // Where the chosen services keep their things.
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <string_view>
 
 #include "services/android/NativeBridge.h"
 
@@ -14,8 +12,6 @@ struct ServiceOptions {
     std::filesystem::path cloudDir;
     // Desktop "remote-config.json"; empty: Application::PersistentDataPath() when a client is made.
     std::filesystem::path profileDir;
-    // Desktop: opens store pages; empty: engine::Application::OpenURL (the desktop's browser).
-    std::function<bool(std::string_view url)> urlOpener;
     // Desktop: where shared screenshots are kept; empty: the player's pictures folder.
     std::filesystem::path picturesDir;
     // Android only, and required there.

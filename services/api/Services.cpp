@@ -113,11 +113,10 @@ std::unique_ptr<common::IFacebookToolBridge> Services::MakeFacebookToolBridge() 
 std::unique_ptr<common::IPromotionToolBridge> Services::MakePromotionToolBridge() {
     switch (S().kind) {
         case ServiceKind::Desktop: {
-            const ServiceOptions& o = S().options;
-            auto opener = o.urlOpener ? o.urlOpener : [](std::string_view url) { return engine::Application::OpenURL(url); };
+            const std::filesystem::path& pictures = S().options.picturesDir;
             return std::make_unique<desktop::PromotionToolBridge>(
-                std::move(opener), [] { return FirebaseTool::GetRemoteConfigString("ShareUrl"); },
-                o.picturesDir.empty() ? desktop::PromotionToolBridge::DefaultPicturesFolder() : o.picturesDir);
+                [] { return FirebaseTool::GetRemoteConfigString("ShareUrl"); },
+                pictures.empty() ? desktop::PromotionToolBridge::DefaultPicturesFolder() : pictures);
         }
         case ServiceKind::Android: return std::make_unique<android::PromotionToolBridge>(S().options.nativeBridge);
         case ServiceKind::Dummy: break;

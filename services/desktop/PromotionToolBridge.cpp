@@ -5,6 +5,7 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
 
 namespace larkspur::fennel::desktop {
 namespace fs = std::filesystem;
@@ -22,7 +23,7 @@ void PromotionToolBridge::Open(const std::string& what, const std::string& url) 
         engine::Debug::LogWarning("PromotionTool: no address for " + what);
         return;
     }
-    if (!opener_(url))
+    if (!engine::Application::OpenURL(url))
         engine::Debug::LogWarning("PromotionTool: " + what + " \"" + url + "\" is not a web address, not opened");
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "services/common/IPromotionToolBridge.h"
 
@@ -11,13 +11,11 @@ namespace larkspur::fennel::desktop {
 
 class PromotionToolBridge final : public common::IPromotionToolBridge {
 public:
-    // Opens an address; false when it is refused (engine::Application::OpenURL unless a test sets one).
-    using Opener = std::function<bool(std::string_view url)>;
     // The game's page: the game has no store page of its own on a computer, so its share link.
     using AppPage = std::function<std::string()>;
 
-    PromotionToolBridge(Opener opener, AppPage appPage, std::filesystem::path picturesFolder)
-        : opener_(std::move(opener)), appPage_(std::move(appPage)), pictures_(std::move(picturesFolder)) {}
+    PromotionToolBridge(AppPage appPage, std::filesystem::path picturesFolder)
+        : appPage_(std::move(appPage)), pictures_(std::move(picturesFolder)) {}
 
     // $XDG_PICTURES_DIR, else ~/Pictures, else the working folder.
     static std::filesystem::path DefaultPicturesFolder();
@@ -31,7 +29,6 @@ public:
 private:
     void Open(const std::string& what, const std::string& url);
 
-    Opener opener_;
     AppPage appPage_;
     std::filesystem::path pictures_;
 };

@@ -4,14 +4,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/WebRequest.h"
 #include "services/api/WebFileCache.h"
-#include "tests/services/ServicesFixture.h"
-#include "tests/services/TempDir.h"
-#include "tests/support/LocalWebServer.h"
+#include "tests/services/WebFixture.h"
 
 namespace fennel_test {
 namespace {
@@ -22,15 +19,10 @@ using Outcome = WebFileCache::Outcome;
 
 constexpr std::time_t kServerLastModified = 1577836800;  // Wed, 01 Jan 2020 00:00:00 GMT
 
-class WebFileCacheTest : public ServicesTest {
+class WebFileCacheTest : public WebTest {
 protected:
-    WebFileCacheTest() : savedCache_(engine::Application::TemporaryCachePath()) {
-        engine::Application::SetTemporaryCachePath(cacheRoot_.Path());
-        served_.Write("promo.png", "picture bytes");
-    }
-    ~WebFileCacheTest() override { engine::Application::SetTemporaryCachePath(savedCache_); }
+    WebFileCacheTest() { served_.Write("promo.png", "picture bytes"); }
 
-    // Frames with a short real pause each, until the answer is in.
     WebFileCache::Result Fetch(const std::string& url) {
         std::optional<WebFileCache::Result> result;
         WebFileCache* cache = WebFileCache::Instance();
@@ -38,23 +30,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return result.has_value(); })) << url;
         return result.value_or(WebFileCache::Result{});
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            runner.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    TempDir cacheRoot_;
-    TempDir served_;
-    LocalWebServer server_{served_.Path()};
-
-private:
-    fs::path savedCache_;
 };
 
 void SetWriteTimeUtc(const fs::path& file, std::time_t utc) {
