@@ -23,6 +23,7 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/FadeTemplate.h"
+#include "scenes/templates/PromotionButtonTemplate.h"
 #include "scenes/templates/QuitWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
 #include "services/extensions/AndroidButtonHandler.h"
@@ -163,7 +164,7 @@ void TopBar(Parts& p) {
     }
 }
 
-// The footer with the button that scrolls back to the player's stage.
+// The footer with the button that scrolls back to the player's stage, and the cross-promotion.
 void Footer(Parts& p) {
     GameObject* footer = UiBuild::Node("Footer", p.canvasObj, 0, -p.height / 2 + StageMapSceneBuilder::kFooterHeight / 2);
     UiBuild::Picture(*footer, SpriteNames::kHudBottomBar, {kWidth, StageMapSceneBuilder::kFooterHeight}, true);
@@ -171,6 +172,7 @@ void Footer(Parts& p) {
     UiBuild::Picture(*UiBuild::Node("Icon", &current->gameObject()), SpriteNames::kIconCurrentStage, {48, 48});
     StageMapCanvas* canvas = p.canvas;
     current->AddListener([canvas] { canvas->OnCurrentStageButtonClick(); });
+    PromotionButtonTemplate::Build(footer, -290, 0);
 }
 
 // A window's body: a dimmed full screen that stops the pointer and the panel picture on it. Hidden.

@@ -1,0 +1,114 @@
+// The map's cross-promotion button in the real window, its list and picture served by a local
+// server: hidden until the GIF arrives, then looping its frames on the screen, and a click opens
+// its link. With DEEPFOLD_SHOTS naming a folder, each frame shown leaves a PNG there.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "services/extensions/PromotionButton.h"
+#include "tests/support/LocalWebServer.h"
+#include "tests/support/PictureMaker.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using larkspur::fennel::extensions::PromotionButton;
+
+class WindowPromotionTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        fs::create_directories(temp_.Path() / "served");
+        // Red for 0.3 s, then blue for 0.3 s, for ever.
+        std::ofstream(temp_.Path() / "served" / "promo.gif", std::ios::binary)
+            << testsupport::MakeGif(32, 32, {{1, 30, NO_TRANSPARENT_COLOR}, {3, 30, NO_TRANSPARENT_COLOR}});
+        server_.emplace(temp_.Path() / "served");
+        ASSERT_TRUE(server_->Running());
+        const nlohmann::json list = nlohmann::json::array(
+            {{{"name", "Other game"}, {"url", "https://other.example/"}, {"image", server_->Url("/files/promo.gif")}}});
+        fs::create_directories(Profile());
+        std::ofstream(Profile() / "remote-config.json") << nlohmann::json{{"PromotionButton", list.dump()}}.dump();
+        savedCache_ = engine::Application::TemporaryCachePath();
+        engine::Application::SetTemporaryCachePath(temp_.Path() / "cache");
+        WindowFixture::SetUp();
+        engine::Application::SetUrlOpener(game_.Session().engine(), [this](std::string_view url) {
+            opened.emplace_back(url);
+            return true;
+        });
+    }
+    void TearDown() override { engine::Application::SetTemporaryCachePath(savedCache_); }
+
+    // The colour drawn at the middle of the element, from the window's last frame.
+    std::array<int, 3> ColourAt(const engine::UiElement& element) {
+        auto* renderer = dynamic_cast<engine::sdl::SdlRenderer*>(&game_.Session().engine().renderer());
+        const engine::sdl::SdlRenderer::Picture frame = renderer->ReadPixels();
+        const engine::sdl::SdlRenderer::Rect vp = renderer->viewport();
+        const engine::Vector2 at = engine::Canvas::CanvasToScreenPoint(element.canvasPosition());
+        const int x = vp.x + static_cast<int>(at.x), y = vp.y + vp.h - static_cast<int>(at.y);
+        const std::uint8_t* px = &frame.rgba[static_cast<std::size_t>((y * frame.width + x) * 4)];
+        return {px[0], px[1], px[2]};
+    }
+
+    std::optional<LocalWebServer> server_;
+    fs::path savedCache_;
+    std::vector<std::string> opened;
+};
+
+TEST_F(WindowPromotionTest, TheMapShowsTheLoopingGifAndAClickOpensItsLink) {
+    ASSERT_NO_FATAL_FAILURE(ReachMap());
+    PromotionButton* button = engine::FindObjectOfType<PromotionButton>(true);
+    ASSERT_NE(button, nullptr) << "the map has no promotion button";
+    // The download runs in real time, the frames on the virtual clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!button->gameObject().activeSelf() && std::chrono::steady_clock::now() < deadline) {
+        game_.StepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(button->gameObject().activeSelf()) << "the picture never came";
+
+    // What the screen shows there, frame after frame for 1.2 s: red and blue by turns, 0.3 s each
+    // (it may have begun before the map was reached).
+    const engine::Image* image = button->image;
+    const std::array<int, 3> red{255, 0, 0}, blue{0, 0, 255};
+    std::vector<std::pair<std::array<int, 3>, int>> runs;  // colour, frames
+    for (int f = 0; f < 72; ++f) {
+        game_.StepFrame();
+        const std::array<int, 3> c = ColourAt(*image);
+        if (runs.empty() || runs.back().first != c) {
+            runs.emplace_back(c, 0);
+            Shot("promotion-" + std::to_string(runs.size()));
+        }
+        ++runs.back().second;
+    }
+    ASSERT_GE(runs.size(), 4u);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(runs[i].first == red || runs[i].first == blue);
+        if (i > 0) {
+            EXPECT_NE(runs[i].first, runs[i - 1].first);
+        }
+        if (i > 0 && i + 1 < runs.size()) {
+            EXPECT_NEAR(runs[i].second, 18, 1) << "frames shown";
+        }
+    }
+
+    ClickElement(image, "the promotion button");
+    StepFor(0.1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://other.example/"}));
+}
+
+}  // namespace
