@@ -13,6 +13,7 @@
 #include "scenes/UiBuild.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "services/extensions/QuitAppWindow.h"
+#include "services/util/Localize.h"
 #include "stage/QuitGameWindow.h"
 #include "tables/UiTranslator.h"
 #include "util/PointerClickHandler.h"
@@ -23,9 +24,10 @@ namespace {
 
 constexpr engine::Vector2 kPanel{580, 420};
 constexpr engine::Vector2 kButton{220, 90};
+constexpr engine::Vector2 kMoreGames{260, 48};
 
 engine::Button* AddButton(engine::GameObject* parent, std::string name, float x, std::string key) {
-    engine::GameObject* go = UiBuild::Node(std::move(name), parent, x, -120);
+    engine::GameObject* go = UiBuild::Node(std::move(name), parent, x, -80);
     UiBuild::Picture(*go, SpriteNames::kButtonPlain, kButton);
     auto* button = go->AddComponent<engine::Button>();
     button->size = kButton;
@@ -55,6 +57,12 @@ ext::QuitAppWindow* QuitWindowTemplate::Build(engine::GameObject* canvasObj) {
     engine::Text* sentence = UiBuild::Label(*UiBuild::Node("Sentence", panel, 0, 25), kSentenceKey, {500, 120}, 34);
     engine::Button* quit = AddButton(panel, "QuitButton", -130, kQuitKey);
     engine::Button* play = AddButton(panel, "PlayButton", 130, kPlayKey);
+    // The services' own button, with the services' own text.
+    engine::GameObject* moreGo = UiBuild::Node("MoreGamesButton", panel, 0, -158);
+    engine::Button* more = UiBuild::Press(*moreGo, SpriteNames::kButtonPlain, kMoreGames, "");
+    engine::Text* moreLabel = moreGo->GetComponentInChildren<engine::Text>();
+    moreLabel->fontSize = 28;
+    moreLabel->gameObject().AddComponent<larkspur::fennel::util::Localize>()->SetKey("MoreGames");
 
     auto* popup = root->AddComponent<ext::QuitAppWindow>();
     popup->active = false;
@@ -79,6 +87,10 @@ ext::QuitAppWindow* QuitWindowTemplate::Build(engine::GameObject* canvasObj) {
     texts->SetKeys(kTitleKey, kSentenceKey);
     const engine::WeakRef<QuitGameWindow> weakTexts(texts);
     // The click first, then the window's own handlers.
+    more->AddListener([weakPopup] {
+        if (ext::QuitAppWindow* p = weakPopup.Get())
+            p->OnMoreGamesButtonClick();
+    });
     for (engine::Button* b : {quit, play})
         b->AddListener([weakPopup] {
             if (ext::QuitAppWindow* p = weakPopup.Get())

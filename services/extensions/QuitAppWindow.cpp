@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "services/api/PromotionTool.h"
 
 namespace larkspur::fennel::extensions {
 
@@ -23,6 +24,12 @@ void QuitAppWindow::CloseWindow() {
 void QuitAppWindow::OnQuitButtonClick() {
     PlayClickSound();
     engine::Application::Quit();
+}
+
+void QuitAppWindow::OnMoreGamesButtonClick() {
+    PlayClickSound();
+    if (api::PromotionTool* promotion = api::PromotionTool::Instance())
+        promotion->OpenStoreDeveloperPage();
 }
 
 }  // namespace larkspur::fennel::extensions

@@ -20,6 +20,8 @@ public:
     void CloseWindow();
     // The quit button: the click, then the application ends.
     void OnQuitButtonClick();
+    // The more-games button: the click, then the developer's store page.
+    void OnMoreGamesButtonClick();
     void PlayClickSound();
 };
 

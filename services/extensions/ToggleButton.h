@@ -12,11 +12,12 @@ namespace larkspur::fennel::extensions {
 
 class ToggleButton : public engine::Component {
 public:
+    ~ToggleButton() override = default;
     bool isOn() const { return state; }
     // Shows spriteOn or spriteOff for the state.
     void ApplySprite();
     // The button's click.
-    void OnButtonClick();
+    virtual void OnButtonClick();
 
     bool state = false;
     engine::Image* image = nullptr;

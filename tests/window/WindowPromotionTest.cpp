@@ -17,8 +17,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/extensions/PromotionButton.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/support/PictureMaker.h"
@@ -41,7 +43,8 @@ protected:
         const nlohmann::json list = nlohmann::json::array(
             {{{"name", "Other game"}, {"url", "https://other.example/"}, {"image", server_->Url("/files/promo.gif")}}});
         fs::create_directories(Profile());
-        std::ofstream(Profile() / "remote-config.json") << nlohmann::json{{"PromotionButton", list.dump()}}.dump();
+        std::ofstream(Profile() / "remote-config.json")
+            << nlohmann::json{{"PromotionButton", list.dump()}, {"DeveloperPageGoogle", "https://dev.example/"}}.dump();
         savedCache_ = engine::Application::TemporaryCachePath();
         engine::Application::SetTemporaryCachePath(temp_.Path() / "cache");
         WindowFixture::SetUp();
@@ -109,6 +112,21 @@ TEST_F(WindowPromotionTest, TheMapShowsTheLoopingGifAndAClickOpensItsLink) {
     ClickElement(image, "the promotion button");
     StepFor(0.1);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://other.example/"}));
+}
+
+TEST_F(WindowPromotionTest, TheQuitWindowsMoreGamesButtonOpensTheDevelopersPage) {
+    ASSERT_NO_FATAL_FAILURE(ReachMap());
+    engine::GameObject* back = engine::GameObject::Find("QuitButton");
+    ASSERT_NE(back, nullptr);
+    ClickElement(back->GetComponent<engine::Button>(), "the map's back button");
+    StepFor(0.5);
+    engine::GameObject* more = engine::GameObject::Find("MoreGamesButton");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->GetComponentInChildren<engine::Text>()->text(), "More games");
+    Shot("quit-window");
+    ClickElement(more->GetComponent<engine::Button>(), "the quit window's more-games button");
+    StepFor(0.1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://dev.example/"}));
 }
 
 }  // namespace
