@@ -86,17 +86,39 @@ int ReadGif(GifFileType* gif, GifByteType* into, int want) {
     return static_cast<int>(n);
 }
 
-// "NETSCAPE2.0" followed by a sub-block 1, lo, hi: the loop count (0 for ever).
-std::optional<int> LoopCount(const ExtensionBlock* blocks, int count) {
-    for (int i = 0; i + 1 < count; ++i) {
-        const ExtensionBlock& app = blocks[i];
-        const ExtensionBlock& sub = blocks[i + 1];
-        if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
-            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && sub.Function == CONTINUE_EXT_FUNC_CODE &&
-            sub.ByteCount >= 3 && sub.Bytes[0] == 1)
-            return sub.Bytes[1] | (sub.Bytes[2] << 8);
+struct GifCloser {
+    GifFileType* gif;
+    ~GifCloser() { DGifCloseFile(gif, nullptr); }
+};
+
+// One frame drawn over the canvas: its rectangle, clipped, without its see-through index.
+void Compose(std::vector<std::uint8_t>& canvas, long long w, long long h, const GifImageDesc& d,
+             const std::vector<GifPixelType>& raster, const ColorMapObject& map, int transparent) {
+    const long long x1 = std::min<long long>(w, static_cast<long long>(d.Left) + d.Width);
+    const long long y1 = std::min<long long>(h, static_cast<long long>(d.Top) + d.Height);
+    for (long long y = d.Top; y < y1; ++y) {
+        for (long long x = d.Left; x < x1; ++x) {
+            const int index = raster[static_cast<std::size_t>((y - d.Top) * d.Width + (x - d.Left))];
+            if (index == transparent || index >= map.ColorCount)
+                continue;
+            const GifColorType& c = map.Colors[index];
+            std::uint8_t* px = &canvas[static_cast<std::size_t>((y * w + x) * 4)];
+            px[0] = c.Red, px[1] = c.Green, px[2] = c.Blue, px[3] = 255;
+        }
     }
-    return std::nullopt;
+}
+
+// The frame's indices, rows in order whether or not the file interlaces them.
+bool ReadRaster(GifFileType* gif, const GifImageDesc& d, std::vector<GifPixelType>& raster) {
+    raster.assign(static_cast<std::size_t>(d.Width) * d.Height, 0);
+    if (!d.Interlace)
+        return DGifGetLine(gif, raster.data(), static_cast<int>(raster.size())) == GIF_OK;
+    static constexpr int kOffset[] = {0, 4, 2, 1}, kJump[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = kOffset[pass]; y < d.Height; y += kJump[pass])
+            if (DGifGetLine(gif, raster.data() + static_cast<std::size_t>(y) * d.Width, d.Width) != GIF_OK)
+                return false;
+    return true;
 }
 
 }  // namespace
@@ -109,60 +131,71 @@ std::optional<Picture> PictureDecoder::DecodeStill(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Read record by record rather than all at once, so that every frame's size is checked before
+// anything is made for it.
 std::optional<Animation> PictureDecoder::DecodeGif(std::string_view bytes) {
     GifSource src{bytes};
     int error = 0;
     GifFileType* gif = DGifOpen(&src, ReadGif, &error);
     if (!gif)
         return std::nullopt;
-    struct Closer {
-        GifFileType* g;
-        ~Closer() { DGifCloseFile(g, nullptr); }
-    } closer{gif};
+    const GifCloser closer{gif};
     const long long w = gif->SWidth, h = gif->SHeight;
-    if (!SizeAllowed(w, h) || DGifSlurp(gif) != GIF_OK || gif->ImageCount <= 0 ||
-        w * h * gif->ImageCount > kMaxAnimationPixels)
+    if (!SizeAllowed(w, h))
         return std::nullopt;
 
     Animation anim;
     anim.width = static_cast<int>(w);
     anim.height = static_cast<int>(h);
     std::vector<std::uint8_t> canvas(static_cast<std::size_t>(w * h * 4), 0);
-    std::optional<int> loops = LoopCount(gif->ExtensionBlocks, gif->ExtensionBlockCount);
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& frame = gif->SavedImages[i];
-        if (!loops)
-            loops = LoopCount(frame.ExtensionBlocks, frame.ExtensionBlockCount);
-        GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        DGifSavedExtensionToGCB(gif, i, &gcb);
-        const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        if (!map)
+    std::vector<GifPixelType> raster;
+    std::optional<int> loops;
+    GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};  // of the next frame
+    for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE;) {
+        if (DGifGetRecordType(gif, &type) != GIF_OK)
             return std::nullopt;
-        const std::vector<std::uint8_t> before = gcb.DisposalMode == DISPOSE_PREVIOUS ? canvas : std::vector<std::uint8_t>{};
-        const GifImageDesc& d = frame.ImageDesc;
-        // The frame's own rectangle, clipped to the canvas.
-        const long long x0 = std::max(0, d.Left), y0 = std::max(0, d.Top);
-        const long long x1 = std::min<long long>(w, static_cast<long long>(d.Left) + d.Width);
-        const long long y1 = std::min<long long>(h, static_cast<long long>(d.Top) + d.Height);
-        for (long long y = y0; y < y1; ++y) {
-            for (long long x = x0; x < x1; ++x) {
-                const int index = frame.RasterBits[(y - d.Top) * d.Width + (x - d.Left)];
-                if (index == gcb.TransparentColor || index >= map->ColorCount)
-                    continue;
-                const GifColorType& c = map->Colors[index];
-                std::uint8_t* px = &canvas[static_cast<std::size_t>((y * w + x) * 4)];
-                px[0] = c.Red, px[1] = c.Green, px[2] = c.Blue, px[3] = 255;
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) != GIF_OK)
+                return std::nullopt;
+            const bool netscape = code == APPLICATION_EXT_FUNC_CODE && block && block[0] == 11 &&
+                                  std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0;
+            if (code == GRAPHICS_EXT_FUNC_CODE && block)
+                DGifExtensionToGCB(block[0], block + 1, &gcb);
+            // "NETSCAPE2.0" is followed by a sub-block 1, lo, hi: the loop count (0 for ever).
+            while (block) {
+                if (DGifGetExtensionNext(gif, &block) != GIF_OK)
+                    return std::nullopt;
+                if (netscape && block && block[0] >= 3 && block[1] == 1 && !loops)
+                    loops = block[2] | (block[3] << 8);
             }
-        }
-        auto shown = std::make_shared<Picture>(Picture{anim.width, anim.height, canvas});
-        anim.frames.push_back({std::move(shown), gcb.DelayTime / 100.0});
-        if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
-            for (long long y = y0; y < y1; ++y)
-                std::fill_n(&canvas[static_cast<std::size_t>((y * w + x0) * 4)], (x1 - x0) * 4, 0);
-        } else if (gcb.DisposalMode == DISPOSE_PREVIOUS) {
-            canvas = before;
+        } else if (type == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(gif) != GIF_OK)
+                return std::nullopt;
+            const GifImageDesc& d = gif->Image;
+            const long long frames = static_cast<long long>(anim.frames.size()) + 1;
+            if (!SizeAllowed(d.Width, d.Height) || frames * w * h > kMaxAnimationPixels)
+                return std::nullopt;
+            const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+            if (!map || !ReadRaster(gif, d, raster))
+                return std::nullopt;
+            const std::vector<std::uint8_t> before = gcb.DisposalMode == DISPOSE_PREVIOUS ? canvas : std::vector<std::uint8_t>{};
+            Compose(canvas, w, h, d, raster, *map, gcb.TransparentColor);
+            anim.frames.push_back({std::make_shared<Picture>(Picture{anim.width, anim.height, canvas}), gcb.DelayTime / 100.0});
+            if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
+                const long long x1 = std::min<long long>(w, static_cast<long long>(d.Left) + d.Width);
+                for (long long y = d.Top; y < std::min<long long>(h, static_cast<long long>(d.Top) + d.Height); ++y)
+                    if (d.Left < x1)
+                        std::fill_n(&canvas[static_cast<std::size_t>((y * w + d.Left) * 4)], (x1 - d.Left) * 4, 0);
+            } else if (gcb.DisposalMode == DISPOSE_PREVIOUS) {
+                canvas = before;
+            }
+            gcb = {DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
         }
     }
+    if (anim.frames.empty())
+        return std::nullopt;
     anim.loopCount = loops.value_or(1);
     return anim;
 }

@@ -10,9 +10,10 @@ namespace engine {
 
 class PictureDecoder {
 public:
-    // Pixels a picture may have (a 4096 x 4096 canvas), and all frames of an animation together.
-    static constexpr long long kMaxPixels = 4096LL * 4096;
-    static constexpr long long kMaxAnimationPixels = 64LL << 20;
+    // Pixels a picture may have (a 2048 x 2048 canvas), and all frames of an animation together
+    // (64 MB of pixels).
+    static constexpr long long kMaxPixels = 2048LL * 2048;
+    static constexpr long long kMaxAnimationPixels = 16LL << 20;
 
     // A PNG or a JPEG (told by its first bytes).
     static std::optional<Picture> DecodeStill(std::string_view bytes);

@@ -53,6 +53,10 @@ TEST(PictureDecoderTest, AGifGivesEveryFrameWithItsDelayAndLoopCount) {
 
 TEST(PictureDecoderTest, BytesThatAreNoPictureAreRefused) {
     const std::string gif = MakeGif(8, 8, {{1, 10, NO_TRANSPARENT_COLOR}, {2, 10, NO_TRANSPARENT_COLOR}});
+    // A one-pixel canvas with a frame of 42919 x 42919 (found by the fuzzer).
+    const char frameTooLarge[] =
+        "GIF89a\001\371\001\000\200\000\000\377\377\377\000\000\000!\371\004\001\000\000\000\000,"
+        "\247\247\247\247\247\247\247\247\000\000\000\000\001\000\001\000\000\002\002D\001\000;";
     std::string huge = gif;  // a 65535 x 65535 canvas
     huge[6] = huge[7] = huge[8] = huge[9] = '\xff';
     struct Case {
@@ -64,6 +68,7 @@ TEST(PictureDecoderTest, BytesThatAreNoPictureAreRefused) {
         {"half a gif", gif.substr(0, gif.size() / 2)},
         {"only the header", gif.substr(0, 13)},
         {"a canvas too large", huge},
+        {"a frame too large", std::string(frameTooLarge, sizeof frameTooLarge - 1)},
         {"text", "GIF89a but not really"},
         {"a png signature and nothing else", std::string("\x89PNG\r\n\x1a\n", 8)},
         {"a jpeg start and nothing else", std::string("\xff\xd8\xff\xe0", 4)},
