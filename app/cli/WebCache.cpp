@@ -1,5 +1,6 @@
 // deepfold-cli web-cache: fetch an address through the game's web file cache, for testers.
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -47,6 +48,11 @@ exit status: 0 fetched, 1 the fetch failed, 2 bad arguments
 int RunGet(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string url = args.Operands(std::vector<const char*>{"--cache"}).at(0);
     engine::HeadlessRunner runner;
+    // Put back when done, for a caller that runs more than this command.
+    struct CacheFolder {
+        std::filesystem::path saved = engine::Application::TemporaryCachePath();
+        ~CacheFolder() { engine::Application::SetTemporaryCachePath(saved); }
+    } restore;
     if (auto dir = args.Option("--cache"))
         engine::Application::SetTemporaryCachePath(*dir);
     // The cache's own lines are for the game's log; the answer is the JSON line.
