@@ -5,7 +5,9 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "services/extensions/ShareNotice.h"
 
 namespace larkspur::fennel::desktop {
 namespace fs = std::filesystem;
@@ -53,6 +55,8 @@ void PromotionToolBridge::ShareImage(const std::string& subject, const std::stri
         return;
     }
     engine::Debug::Log("Screenshot saved to " + target.string());
+    if (engine::Engine::Current())
+        extensions::ShareNotice::Show(target.string());
 }
 
 }  // namespace larkspur::fennel::desktop

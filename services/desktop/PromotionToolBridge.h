@@ -22,7 +22,8 @@ public:
 
     void OpenStoreAppPage(bool rating) override;
     void OpenStoreDeveloperPage(const std::optional<std::string>& address) override;
-    // With a picture, one line "Screenshot saved to PATH" says where the copy went.
+    // With a picture, a notice on the screen and one line "Screenshot saved to PATH" say where the
+    // copy went.
     void ShareImage(const std::string& subject, const std::string& message,
                     const std::optional<std::string>& imagePath) override;
 

@@ -9,6 +9,7 @@
 #include "RecordingNativeBridge.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/ui/Text.h"
 #include "services/api/FennelSDK.h"
 #include "services/api/PromotionTool.h"
 #include "services/api/WebFileCache.h"
@@ -127,6 +128,13 @@ TEST_F(PromotionToolTest, TheScreenIsSharedOnceItsPictureIsWrittenOrDroppedAfter
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].extension(), ".png");
     EXPECT_EQ(Lines(log, engine::LogLevel::Info), (std::vector<std::string>{"Screenshot saved to " + kept[0].string()}));
+    // And the screen says so, in the services' own words, for a few seconds.
+    engine::GameObject* notice = engine::GameObject::Find("ShareNotice");
+    ASSERT_NE(notice, nullptr);
+    runner.RunFrames(1);
+    EXPECT_EQ(notice->GetComponentInChildren<engine::Text>()->text(), "Screenshot saved to " + kept[0].string());
+    runner.RunFor(3.1);
+    EXPECT_EQ(engine::GameObject::Find("ShareNotice"), nullptr);
 
     // Headless, no picture is ever drawn: the share is dropped.
     fs::remove(kept[0]);

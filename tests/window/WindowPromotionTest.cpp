@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/api/PromotionTool.h"
+#include "services/api/Services.h"
 #include "services/extensions/PromotionButton.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/support/PictureMaker.h"
@@ -127,6 +130,31 @@ TEST_F(WindowPromotionTest, TheQuitWindowsMoreGamesButtonOpensTheDevelopersPage)
     ClickElement(more->GetComponent<engine::Button>(), "the quit window's more-games button");
     StepFor(0.1);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://dev.example/"}));
+}
+
+TEST_F(WindowPromotionTest, ASharedScreenIsKeptInThePicturesFolderAndTheScreenSaysWhere) {
+    const fs::path pictures = temp_.Path() / "pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    // The desktop services read the folder when made.
+    larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Desktop,
+                                         {.profileDir = Profile(), .picturesDir = {}});
+    larkspur::fennel::api::PromotionTool* tool = larkspur::fennel::api::PromotionTool::Instance();
+    tool->Initialize();
+    unsetenv("XDG_PICTURES_DIR");
+    ASSERT_NO_FATAL_FAILURE(ReachMap());
+
+    tool->ShareCurrentScreen("Deepfold", "https://share.example/");
+    ASSERT_TRUE(StepUntil([&] { return !tool->SharingScreen(); }, 1));
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(pictures))
+        kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_GT(fs::file_size(kept[0]), 1000u) << "a PNG of the whole screen";
+    game_.StepFrame();
+    engine::GameObject* notice = engine::GameObject::Find("ShareNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponentInChildren<engine::Text>()->text(), "Screenshot saved to " + kept[0].string());
+    Shot("share-notice");
 }
 
 }  // namespace
