@@ -1,5 +1,7 @@
 #include "engine/platform/ScreenCapture.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 

@@ -88,11 +88,10 @@ void WebFileCache::ClearCache() {
 }
 
 void WebFileCache::LogTransferError(const std::string& url, const std::string& error) {
-    const std::string line = "WebFileCache: " + url + " : " + error;
     if (transferErrorLogged_)
         return;
     transferErrorLogged_ = true;
-    engine::Debug::LogError(line);
+    engine::Debug::LogError("WebFileCache: " + url + " : " + error);
 }
 
 void WebFileCache::Download(std::string url, BytesCallback callback, engine::GameObject* owner) {
