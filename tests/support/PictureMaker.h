@@ -51,7 +51,17 @@ inline std::string MakeGif(int w, int h, const std::vector<GifFrameSpec>& frames
                          APPLICATION_EXT_FUNC_CODE, 11, reinterpret_cast<GifByteType*>(const_cast<char*>("NETSCAPE2.0")));
     GifAddExtensionBlock(&gif->SavedImages[0].ExtensionBlockCount, &gif->SavedImages[0].ExtensionBlocks,
                          CONTINUE_EXT_FUNC_CODE, 3, const_cast<GifByteType*>(loop));
-    EGifSpew(gif);  // writes and frees; the raster copies it made are its own
+    // Writing closes the file but leaves the frames and the palette to their maker.
+    SavedImage* images = gif->SavedImages;
+    const int count = gif->ImageCount;
+    ColorMapObject* palette = gif->SColorMap;
+    EGifSpew(gif);
+    for (int i = 0; i < count; ++i) {
+        GifFreeExtensions(&images[i].ExtensionBlockCount, &images[i].ExtensionBlocks);
+        std::free(images[i].RasterBits);
+    }
+    std::free(images);
+    GifFreeMapObject(palette);
     return out;
 }
 
