@@ -1,7 +1,9 @@
 // Reading and writing the save's JSON texts: parsing never throws, members of the wrong type are
-// skipped with one log line, integers are read as 64-bit and narrowed to the field's width.
+// skipped with one log line, integers are read as 64-bit and brought into the field's range
+// (clamped, with one log line) before they are narrowed.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +24,15 @@ public:
     static std::string Dump(const Json& json);
 
     // True when `obj` holds `key` with a value of the right type, which is then stored in `out`.
-    // A member of another type leaves `out` and logs one line naming `where`.
+    // A member of another type leaves `out` and logs one line naming `where`; a number outside
+    // [lo, hi] is stored as the nearer bound, with one line.
     static bool TakeInt64(const Json& obj, std::string_view key, std::int64_t& out, std::string_view where);
-    static bool TakeInt(const Json& obj, std::string_view key, int& out, std::string_view where);
-    static bool TakeByte(const Json& obj, std::string_view key, std::uint8_t& out, std::string_view where);
+    static bool TakeInt(const Json& obj, std::string_view key, int& out, std::string_view where,
+                        int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max());
+    static bool TakeByte(const Json& obj, std::string_view key, std::uint8_t& out, std::string_view where,
+                         std::uint8_t lo = 0, std::uint8_t hi = 255);
+    // `value` brought into [lo, hi]; a value outside is logged once, naming `where` and `key`.
+    static int Clamp(std::int64_t value, int lo, int hi, std::string_view where, std::string_view key);
     static bool TakeBool(const Json& obj, std::string_view key, bool& out, std::string_view where);
     static bool TakeString(const Json& obj, std::string_view key, std::string& out, std::string_view where);
 };

@@ -1,5 +1,6 @@
 // deepfold-cli profile: look into and change a player's profile (the preference store), for testers.
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -231,13 +232,18 @@ int RunSet(const Args& args, std::ostream&, std::ostream& err) {
         err << kTool << ": --int and --float exclude each other (see --help)\n";
         return kExitUsage;
     }
+    if (key.empty()) {
+        err << kTool << ": KEY is empty\n";
+        return kExitUsage;
+    }
     int i = 0;
     float f = 0;
     if (asInt && !ParseWhole(text, i)) {
         err << kTool << ": '" << text << "' is not a whole number from -2147483648 to 2147483647\n";
         return kExitUsage;
     }
-    if (asFloat && !ParseWhole(text, f)) {
+    // from_chars reads "nan" and "inf" too, which no setting of the game can mean.
+    if (asFloat && (!ParseWhole(text, f) || !std::isfinite(f))) {
         err << kTool << ": '" << text << "' is not a decimal number\n";
         return kExitUsage;
     }

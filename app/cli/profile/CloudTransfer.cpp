@@ -58,6 +58,8 @@ int RunCloudTransfer(CloudDirection direction, const Args& args, std::ostream& o
         return kExitProblems;
     }
     session.Shutdown();
+    if (session.ReportUnsaved(err))
+        return kExitProblems;
     out << name << ": done\n";
     return kExitOk;
 }
