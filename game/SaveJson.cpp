@@ -17,7 +17,33 @@ void WrongType(std::string_view where, std::string_view key, std::string_view wa
 
 }  // namespace
 
+bool SaveJson::TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<SaveJson::Json> SaveJson::Parse(std::string_view text) {
+    if (TooDeep(text))
+        return std::nullopt;
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded())
         return std::nullopt;

@@ -14,8 +14,12 @@ class SaveJson {
 public:
     using Json = nlohmann::ordered_json;
 
-    // None when the text is not JSON at all.
+    // Deeper than this is no save of ours (the deepest text nests three levels).
+    static constexpr int kMaxDepth = 64;
+
+    // None when the text is not JSON at all, or nests deeper than kMaxDepth.
     static std::optional<Json> Parse(std::string_view text);
+    static bool TooDeep(std::string_view text);
     // None (and a warning naming `what`) unless the text is a JSON object / array.
     static std::optional<Json> ParseObject(std::string_view text, std::string_view what);
     static std::optional<Json> ParseArray(std::string_view text, std::string_view what);
