@@ -296,8 +296,11 @@ void GameManager::LoadStageUnit(const Json* list) {
     constexpr std::string_view where = "GameManager.LoadStageUnit()";
     for (const Json& e : *list) {
         StageSimpleInfo rec;
-        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::Stage, rec.stage_, where, 1))
+        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::Stage, rec.stage_, where, 1)) {
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} {1} is no stage record; skipped", where,
+                                        SaveJson::Dump(e).substr(0, 60));
             continue;
+        }
         SaveJson::TakeInt(e, KeyString::LS::Score, rec.score_, where, 0);
         SaveJson::TakeByte(e, KeyString::LS::Stars, rec.starCount_, where, 0, 3);
         auto held = std::find_if(playerRecordList_.begin(), playerRecordList_.end(),
@@ -319,8 +322,11 @@ void GameManager::LoadItem(const Json* list) {
         int id = 0;
         int count = 0;
         if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::ItemID, id, where) ||
-            !SaveJson::TakeInt(e, KeyString::LS::ItemCount, count, where, 0))
+            !SaveJson::TakeInt(e, KeyString::LS::ItemCount, count, where, 0)) {
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} {1} is no item entry; skipped", where,
+                                        SaveJson::Dump(e).substr(0, 60));
             continue;
+        }
         if (id <= static_cast<int>(ItemID::Item_ID_None) || id >= static_cast<int>(ItemID::Item_ID_Max)) {
             LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} item id {1} is no item; skipped", where, id);
             continue;

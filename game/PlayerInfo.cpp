@@ -107,6 +107,10 @@ void PlayerInfo::FromDictionary(const nlohmann::ordered_json* dic) {
     if (!dic || !dic->is_object())
         return;
     constexpr std::string_view where = "PlayerInfo.FromDictionary()";
+    using LS = KeyString::LS;
+    SaveJson::WarnUnknown(*dic, {LS::Level, LS::Gold, LS::RemoveAds, LS::Rating, LS::RefuseCount, LS::AdsCount,
+                                 LS::AdsRegenTime},
+                          where);
     SaveJson::TakeInt(*dic, KeyString::LS::Level, level_, where, 1, HighestLevel());
     SaveJson::TakeInt(*dic, KeyString::LS::Gold, gold_, where, 0, kIntMax);
     bool removeAds = false;

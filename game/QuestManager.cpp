@@ -75,6 +75,9 @@ void QuestManager::FromDictionary(const nlohmann::ordered_json* dic) {
     if (!dic || !dic->is_object())
         return;
     constexpr std::string_view where = "QuestManager.FromDictionary()";
+    using LS = KeyString::LS;
+    SaveJson::WarnUnknown(*dic, {LS::HighScore, LS::AccumScore, LS::AccumFindGem, LS::AccumFindMine, LS::AccumExplodeMine},
+                          where);
     SaveJson::TakeInt(*dic, KeyString::LS::HighScore, highScore_, where, 0);
     SaveJson::TakeInt(*dic, KeyString::LS::AccumScore, accumulateData_.score_, where, 0);
     SaveJson::TakeInt(*dic, KeyString::LS::AccumFindGem, accumulateData_.findGem_, where, 0);

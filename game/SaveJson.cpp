@@ -1,5 +1,7 @@
 #include "game/SaveJson.h"
 
+#include <algorithm>
+
 #include "util/LogWrapper.h"
 
 namespace {
@@ -86,6 +88,15 @@ bool SaveJson::TakeInt64(const Json& obj, std::string_view key, std::int64_t& ou
         out = m->get<std::int64_t>();
     }
     return true;
+}
+
+void SaveJson::WarnUnknown(const Json& obj, std::initializer_list<std::string_view> known, std::string_view where) {
+    if (!obj.is_object())
+        return;
+    for (const auto& [key, value] : obj.items())
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} member \"{1}\" is unknown; skipped", where,
+                                        std::string_view(key).substr(0, 60));
 }
 
 int SaveJson::Clamp(std::int64_t value, int lo, int hi, std::string_view where, std::string_view key) {

@@ -3,6 +3,7 @@
 // (clamped, with one log line) before they are narrowed.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
                         int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max());
     static bool TakeByte(const Json& obj, std::string_view key, std::uint8_t& out, std::string_view where,
                          std::uint8_t lo = 0, std::uint8_t hi = 255);
+    // One line for each member of `obj` that is none of `known` (a damaged name, or no save of ours).
+    static void WarnUnknown(const Json& obj, std::initializer_list<std::string_view> known, std::string_view where);
     // `value` brought into [lo, hi]; a value outside is logged once, naming `where` and `key`.
     static int Clamp(std::int64_t value, int lo, int hi, std::string_view where, std::string_view key);
     static bool TakeBool(const Json& obj, std::string_view key, bool& out, std::string_view where);

@@ -209,6 +209,18 @@ TEST_F(BadInputTest, AnUnreadableKeyIsKeptAsideAndOnlyItsOwnPartStartsAfresh) {
     }
 }
 
+TEST_F(BadInputTest, MembersAndEntriesOfNoKnownShapeAreNamedAsTheyAreSkipped) {
+    std::map<std::string, std::string> save = kGoodSave;
+    save["quest"] = R"({"highscor#":50,"accumscore":80})";
+    save["itemlist"] = R"([{"stage":1,"score":3},{"itemid":1,"itemcount":4}])";
+    Seed(save);
+    StartUp();
+    EXPECT_EQ(gm_->QuestMng().HighScore(), 0);
+    EXPECT_TRUE(Logged("QuestManager.FromDictionary() member \"highscor#\" is unknown; skipped"));
+    EXPECT_TRUE(Logged("GameManager.LoadItem() {\"stage\":1,\"score\":3} is no item entry; skipped"));
+    EXPECT_EQ(Take().items, (std::vector<ItemData>{{ItemID::Item_ID_Check, 4}}));
+}
+
 TEST_F(BadInputTest, AStoreWithNoProgressIsAFirstRunAndNotADamagedOne) {
     // Settings alone (the options were touched before any play) and a tester's item list.
     UseStore({{"settings", kGoodSave.at("settings")}, {"itemlist", std::string(R"([{"itemid":2,"itemcount":5}])")}});
