@@ -4,7 +4,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 WERROR    := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test play sanitize fuzz bench clean
+.PHONY: deps build test play sanitize fuzz soak bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -36,6 +36,10 @@ fuzz: deps
 	@CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DDEEPFOLD_FUZZ=ON -DDEEPFOLD_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target $(patsubst fuzz/%.cpp,fuzz_%,$(wildcard fuzz/*.cpp))
+
+# The long runs the default tests keep short: the store's kill test with 1,000 kills (60 in `make test`).
+soak: build
+	@DEEPFOLD_KILLS=1000 $(BUILD)/bin/test_engine --gtest_filter='SqlitePrefsStoreCrashTest.*'
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

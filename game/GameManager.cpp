@@ -15,6 +15,7 @@
 #include "services/api/CloudSync.h"
 #include "services/api/GameCenter.h"
 #include "util/LogWrapper.h"
+#include "util/UtilityFunctions.h"
 #include "util/TextFormat.h"
 
 using larkspur::fennel::api::CloudSync;
@@ -295,10 +296,13 @@ void GameManager::LoadStageUnit(const Json* list) {
     constexpr std::string_view where = "GameManager.LoadStageUnit()";
     for (const Json& e : *list) {
         StageSimpleInfo rec;
-        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::Stage, rec.stage_, where))
+        if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::Stage, rec.stage_, where, 1)) {
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} {1} is no stage record; skipped", where,
+                                        SaveJson::Dump(e).substr(0, 60));
             continue;
-        SaveJson::TakeInt(e, KeyString::LS::Score, rec.score_, where);
-        SaveJson::TakeByte(e, KeyString::LS::Stars, rec.starCount_, where);
+        }
+        SaveJson::TakeInt(e, KeyString::LS::Score, rec.score_, where, 0);
+        SaveJson::TakeByte(e, KeyString::LS::Stars, rec.starCount_, where, 0, 3);
         auto held = std::find_if(playerRecordList_.begin(), playerRecordList_.end(),
                                  [&](const StageSimpleInfo& r) { return r.stage_ == rec.stage_; });
         if (held == playerRecordList_.end())
@@ -318,14 +322,19 @@ void GameManager::LoadItem(const Json* list) {
         int id = 0;
         int count = 0;
         if (!e.is_object() || !SaveJson::TakeInt(e, KeyString::LS::ItemID, id, where) ||
-            !SaveJson::TakeInt(e, KeyString::LS::ItemCount, count, where))
+            !SaveJson::TakeInt(e, KeyString::LS::ItemCount, count, where, 0)) {
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} {1} is no item entry; skipped", where,
+                                        SaveJson::Dump(e).substr(0, 60));
             continue;
+        }
+        if (id <= static_cast<int>(ItemID::Item_ID_None) || id >= static_cast<int>(ItemID::Item_ID_Max)) {
+            LogWrapper::Instance().Logf(LogType::LT_Warning, "{0} item id {1} is no item; skipped", where, id);
+            continue;
+        }
         const auto itemId = static_cast<ItemID>(id);
-        if (itemId == ItemID::Item_ID_None)
-            continue;
         auto same = std::find_if(given.begin(), given.end(), [&](const ItemData& d) { return d.itemId_ == itemId; });
         if (same != given.end())
-            same->count_ += count;
+            same->count_ = UtilityFunctions::AddClamped(same->count_, count);
         else if (count > 0)
             given.push_back(ItemData{itemId, count});
     }

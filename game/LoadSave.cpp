@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <type_traits>
+#include <variant>
 #include <utility>
 #include <vector>
 
@@ -68,42 +70,130 @@ void LoadSave::Init() {
     saveCompleteHandler_ = nullptr;
 }
 
-void LoadSave::PutLocalText(std::string_view key) {
-    std::string text = engine::PlayerPrefs::GetString(key);
-    if (!text.empty())
-        (*savedUserDataDic_)[key] = std::move(text);
+namespace {
+
+// Why a stored value cannot be the save's text of this shape; none when it can.
+std::optional<std::string> Unreadable(const engine::PrefValue& value, LoadSave::Shape shape) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text)
+        return std::holds_alternative<int>(value) ? "a number, not a text" : "a fraction, not a text";
+    if (text->empty())
+        return "empty";
+    if (shape == LoadSave::Shape::Text)
+        return std::nullopt;
+    const std::optional<LoadSave::Json> json = SaveJson::Parse(*text);
+    if (!json)
+        return "not JSON";
+    if (shape == LoadSave::Shape::Object && !json->is_object())
+        return "not a JSON object";
+    if (shape == LoadSave::Shape::Array && !json->is_array())
+        return "not a JSON array";
+    return std::nullopt;
+}
+
+// A first run finds none of the progress; an item list alone is a tester's starting kit.
+bool IsFirstRun(const std::map<std::string, engine::PrefValue>& stored) {
+    for (const auto& [key, value] : stored)
+        if (key == KeyString::LS::SavedDate || key == KeyString::LS::Player || key == KeyString::LS::Quest ||
+            LoadSave::StageGroupOf(key))
+            return false;
+    return true;
+}
+
+std::string SideKeyStamp() {
+    const engine::DateTime t = engine::Calendar::UtcNow();
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return buf;
+}
+
+}  // namespace
+
+bool LoadSave::TakeLocalText(const std::map<std::string, engine::PrefValue>& stored, const std::string& key,
+                             Shape shape, bool hold) {
+    const auto it = stored.find(key);
+    if (it == stored.end())
+        return false;
+    if (const std::optional<std::string> why = Unreadable(it->second, shape)) {
+        damaged_.push_back({key, *why, it->second});
+        return false;
+    }
+    if (hold)
+        (*savedUserDataDic_)[key] = std::get<std::string>(it->second);
+    return true;
+}
+
+void LoadSave::SetAsideDamaged() {
+    if (damaged_.empty())
+        return;
+    // Beside the key, under a name no loader reads, before anything can write over the key.
+    const std::string stamp = SideKeyStamp();
+    std::string parts;
+    for (const Damaged& d : damaged_) {
+        std::string side = d.key + ".damaged-" + stamp;
+        for (int n = 2; engine::PlayerPrefs::HasKey(side); ++n)
+            side = d.key + ".damaged-" + stamp + "-" + std::to_string(n);
+        std::visit(
+            [&side](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    engine::PlayerPrefs::SetInt(side, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    engine::PlayerPrefs::SetFloat(side, v);
+                else
+                    engine::PlayerPrefs::SetString(side, v);
+            },
+            d.value);
+        parts += (parts.empty() ? "" : ", ") + ("\"" + d.key + "\" (" + d.why + ") kept as \"" + side + "\"");
+    }
+    const bool kept = engine::PlayerPrefs::Save();
+    damageNotice_ = "the saved progress has unreadable parts: " + parts +
+                    (kept ? "; those start afresh, the rest is kept" : "; those start afresh (the copies could not be saved), the rest is kept");
+    LogWrapper::Instance().Logging(LogType::LT_Error, "LoadSave.LoadFromLocalFile() " + damageNotice_);
 }
 
 void LoadSave::LoadFromLocalFile() {
-    if (engine::PlayerPrefs::GetString(KeyString::LS::SavedDate).empty()) {
+    damaged_.clear();
+    damageNotice_.clear();
+    const std::map<std::string, engine::PrefValue> stored = engine::PlayerPrefs::All();
+    if (IsFirstRun(stored)) {
         // A first run: the new player starts with the two skills, so flags work from stage 1. An
         // item list put in place beforehand (a tester's profile) is taken instead.
         savedUserDataDic_ = Json::object();
-        PutLocalText(KeyString::LS::ItemList);
-        if (savedUserDataDic_->contains(KeyString::LS::ItemList))
+        if (TakeLocalText(stored, std::string(KeyString::LS::ItemList), Shape::Array, true))
             LoadItems();
         else if (GameManager* gm = GameManager::Instance())
             gm->GrantStarterItems();
+        SetAsideDamaged();
         SaveToLocalFile();
         return;
     }
+    // One unreadable key costs only its own part of the progress: it is kept aside, its part starts
+    // from the defaults and every other part loads.
     requestData_ = true;
     savedUserDataDic_ = Json::object();
-    std::string player = engine::PlayerPrefs::GetString(KeyString::LS::Player);
-    if (player.empty()) {
-        requestData_ = false;
-        SaveToLocalFile();
-        return;
+    const bool dated = TakeLocalText(stored, std::string(KeyString::LS::SavedDate), Shape::Text, false);
+    const bool player = TakeLocalText(stored, std::string(KeyString::LS::Player), Shape::Object, true);
+    LoadStageFromLocalFile(stored);
+    TakeLocalText(stored, std::string(KeyString::LS::ItemList), Shape::Array, true);
+    TakeLocalText(stored, std::string(KeyString::LS::Quest), Shape::Object, true);
+    SetAsideDamaged();
+    if (player) {
+        LoadGameData();
+    } else {
+        LoadStageRecords();
+        LoadItems();
+        LoadQuest();
     }
-    (*savedUserDataDic_)[KeyString::LS::Player] = std::move(player);
-    LoadStageFromLocalFile();
-    PutLocalText(KeyString::LS::ItemList);
-    PutLocalText(KeyString::LS::Quest);
-    LoadGameData();
     requestData_ = false;
+    // Without a date or a profile the store is written whole again, from what could be read.
+    if (!dated || !player)
+        SaveToLocalFile();
 }
 
-void LoadSave::LoadStageFromLocalFile() {
+void LoadSave::LoadStageFromLocalFile() { LoadStageFromLocalFile(engine::PlayerPrefs::All()); }
+
+void LoadSave::LoadStageFromLocalFile(const std::map<std::string, engine::PrefValue>& stored) {
     if (!savedUserDataDic_)
         return;
     // A "player" that does not say its level leaves the level held now.
@@ -113,17 +203,15 @@ void LoadSave::LoadStageFromLocalFile() {
         if (std::optional<Json> dic = SaveJson::Parse(*player); dic && dic->is_object())
             SaveJson::TakeInt(*dic, KeyString::LS::Level, level, "LoadSave.LoadStageFromLocalFile()");
     const std::int64_t lastGroup = LastGroupOfLevel(level);
-    // Groups 0 … level/10, found among the stored keys so that a wild level costs nothing.
-    std::vector<std::pair<std::int64_t, std::string>> groups;
-    for (const auto& [key, value] : engine::PlayerPrefs::All()) {
-        const std::optional<std::int64_t> n = StageGroupOf(key);
-        const std::string* text = std::get_if<std::string>(&value);
-        if (n && *n <= lastGroup && text && !text->empty())
-            groups.emplace_back(*n, *text);
-    }
+    // Groups 0 … level/10, found among the stored keys so that a wild level costs nothing; the
+    // map's key order is not the group order.
+    std::vector<std::int64_t> groups;
+    for (const auto& [key, value] : stored)
+        if (const std::optional<std::int64_t> n = StageGroupOf(key); n && *n <= lastGroup)
+            groups.push_back(*n);
     std::sort(groups.begin(), groups.end());
-    for (auto& [n, text] : groups)
-        (*savedUserDataDic_)[StageListKey(n)] = std::move(text);
+    for (std::int64_t n : groups)
+        TakeLocalText(stored, StageListKey(n), Shape::Array, true);
 }
 
 bool LoadSave::LoadGameData() {

@@ -3,14 +3,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
+#include "engine/platform/PrefsStore.h"
 
 namespace larkspur::fennel::api {
 class CloudSync;
@@ -20,6 +23,8 @@ class LoadSave : public engine::Component {
 public:
     using Json = nlohmann::ordered_json;
     using CloudCompleteHandler = std::function<void()>;
+    // What a stored key of the save must hold: a non-empty text, and for the JSON keys that shape.
+    enum class Shape : int { Text = 0, Object = 1, Array = 2 };
 
     // The seconds between two looks at whether the cloud service has answered.
     static constexpr double kCloudWaitStep = 0.5;
@@ -30,8 +35,11 @@ public:
     void Init();
 
     // Start-up: reads the stored texts into the held dictionary and applies them, or writes a fresh
-    // save of the defaults when there is none.
+    // save of the defaults when there is none. A stored key that cannot be read is copied aside
+    // under "KEY.damaged-YYYYMMDD-HHMMSS" and only its own part starts from the defaults.
     void LoadFromLocalFile();
+    // What the last local load found unreadable and kept aside, as one line; empty when all was read.
+    const std::string& DamageNotice() const { return damageNotice_; }
     // The full local save: every key in one store transaction. Refused while busy.
     void SaveToLocalFile();
     // Applies the held dictionary; false when there is none or it has no "player".
@@ -41,6 +49,7 @@ public:
 
     // The steps of those.
     void LoadStageFromLocalFile();
+    void LoadStageFromLocalFile(const std::map<std::string, engine::PrefValue>& stored);
     void LoadStageRecords();
     void LoadItems();
     void LoadQuest();
@@ -94,12 +103,23 @@ protected:
 private:
     engine::Routine WaitCloudSave();
     engine::Routine WaitCloudLoad();
-    void PutLocalText(std::string_view key);
+    // Holds the stored text under `key` (with `hold`) when it has the shape; an unreadable value is
+    // noted for SetAsideDamaged. False when absent or unreadable.
+    bool TakeLocalText(const std::map<std::string, engine::PrefValue>& stored, const std::string& key, Shape shape,
+                       bool hold);
+    void SetAsideDamaged();
     void Unsubscribe();
 
     std::optional<Json> savedUserDataDic_;  // an object of texts when present
     bool requestData_ = false;   // a load, save or cloud transfer is in progress
     bool completeData_ = false;  // the cloud service has answered
+    struct Damaged {
+        std::string key;
+        std::string why;
+        engine::PrefValue value;
+    };
+    std::vector<Damaged> damaged_;  // found by the local load in progress
+    std::string damageNotice_;
     CloudCompleteHandler loadCompleteHandler_;
     CloudCompleteHandler saveCompleteHandler_;
     std::optional<std::uint64_t> cloudSubscription_;   // our listener on the cloud store's changes

@@ -1,5 +1,7 @@
 #include "game/PlayerInfo.h"
 
+#include <limits>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "game/GameManager.h"
 #include "game/KeyString.h"
@@ -89,18 +91,35 @@ nlohmann::ordered_json PlayerInfo::ToDictionary() const {
     return dic;
 }
 
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// The stages of the level table once it is loaded; a stored level past them is no stage at all.
+int HighestLevel() {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->LastStageNumber() >= 1 ? gm->LastStageNumber() : kIntMax;
+}
+
+}  // namespace
+
 void PlayerInfo::FromDictionary(const nlohmann::ordered_json* dic) {
     if (!dic || !dic->is_object())
         return;
     constexpr std::string_view where = "PlayerInfo.FromDictionary()";
-    SaveJson::TakeInt(*dic, KeyString::LS::Level, level_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::Gold, gold_, where);
+    using LS = KeyString::LS;
+    SaveJson::WarnUnknown(*dic, {LS::Level, LS::Gold, LS::RemoveAds, LS::Rating, LS::RefuseCount, LS::AdsCount,
+                                 LS::AdsRegenTime},
+                          where);
+    SaveJson::TakeInt(*dic, KeyString::LS::Level, level_, where, 1, HighestLevel());
+    SaveJson::TakeInt(*dic, KeyString::LS::Gold, gold_, where, 0, kIntMax);
     bool removeAds = false;
     if (SaveJson::TakeBool(*dic, KeyString::LS::RemoveAds, removeAds, where) && removeAds)
         removeAds_ = true;
     SaveJson::TakeBool(*dic, KeyString::LS::Rating, ratingManager_.rating_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::RefuseCount, ratingManager_.refuseCount_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::AdsCount, rewardAdsManager_.accumulateAdsCount_, where);
+    SaveJson::TakeInt(*dic, KeyString::LS::RefuseCount, ratingManager_.refuseCount_, where, 0, kIntMax);
+    SaveJson::TakeInt(*dic, KeyString::LS::AdsCount, rewardAdsManager_.accumulateAdsCount_, where, 0,
+                      rewardAdsManager_.adsCountMax_);
     std::int64_t regen = 0;
     if (SaveJson::TakeInt64(*dic, KeyString::LS::AdsRegenTime, regen, where))
         rewardAdsManager_.startAdsRegenTime_ = PackedDateTime::FromBinary(regen);
@@ -110,14 +129,16 @@ void PlayerInfo::ReadFromICloudData(std::string_view key) {
     using PL = KeyString::IC::PL;
     if (auto* cloud = larkspur::fennel::api::CloudSync::Instance()) {
         const std::string k(key);
+        constexpr std::string_view where = "PlayerInfo.ReadFromICloudData()";
         if (key == PL::Gold)
-            gold_ = static_cast<int>(cloud->GetLong(k));
+            gold_ = SaveJson::Clamp(cloud->GetLong(k), 0, kIntMax, where, key);
         else if (key == PL::Level)
-            level_ = static_cast<int>(cloud->GetLong(k));
+            level_ = SaveJson::Clamp(cloud->GetLong(k), 1, HighestLevel(), where, key);
         else if (key == PL::RefuseCount)
-            ratingManager_.refuseCount_ = static_cast<int>(cloud->GetLong(k));
+            ratingManager_.refuseCount_ = SaveJson::Clamp(cloud->GetLong(k), 0, kIntMax, where, key);
         else if (key == PL::AdsCount)
-            rewardAdsManager_.accumulateAdsCount_ = static_cast<int>(cloud->GetLong(k));
+            rewardAdsManager_.accumulateAdsCount_ =
+                SaveJson::Clamp(cloud->GetLong(k), 0, rewardAdsManager_.adsCountMax_, where, key);
         else if (key == PL::RemoveAds) {
             if (cloud->GetBool(k))
                 removeAds_ = true;

@@ -75,11 +75,14 @@ void QuestManager::FromDictionary(const nlohmann::ordered_json* dic) {
     if (!dic || !dic->is_object())
         return;
     constexpr std::string_view where = "QuestManager.FromDictionary()";
-    SaveJson::TakeInt(*dic, KeyString::LS::HighScore, highScore_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::AccumScore, accumulateData_.score_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::AccumFindGem, accumulateData_.findGem_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::AccumFindMine, accumulateData_.findMine_, where);
-    SaveJson::TakeInt(*dic, KeyString::LS::AccumExplodeMine, accumulateData_.explodeMine_, where);
+    using LS = KeyString::LS;
+    SaveJson::WarnUnknown(*dic, {LS::HighScore, LS::AccumScore, LS::AccumFindGem, LS::AccumFindMine, LS::AccumExplodeMine},
+                          where);
+    SaveJson::TakeInt(*dic, KeyString::LS::HighScore, highScore_, where, 0);
+    SaveJson::TakeInt(*dic, KeyString::LS::AccumScore, accumulateData_.score_, where, 0);
+    SaveJson::TakeInt(*dic, KeyString::LS::AccumFindGem, accumulateData_.findGem_, where, 0);
+    SaveJson::TakeInt(*dic, KeyString::LS::AccumFindMine, accumulateData_.findMine_, where, 0);
+    SaveJson::TakeInt(*dic, KeyString::LS::AccumExplodeMine, accumulateData_.explodeMine_, where, 0);
 }
 
 void QuestManager::SaveQuestData() const {

@@ -11,6 +11,7 @@
 #include "scenes/SceneCamera.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
+#include "scenes/templates/SaveNoticeTemplate.h"
 #include "services/extensions/AudioManager.h"
 #include "tables/UiTranslator.h"
 
@@ -44,4 +45,5 @@ void EntrySceneBuilder::Build() {
     UiBuild::Picture(*UiBuild::Node("Title", canvas, 0, 80), SpriteNames::kLoadingLogo, {480, 480});
     Static(*UiBuild::Node("Loading", canvas, 0, -400), "entry.loading", "Loading…", {500, 60}, 36);
     canvas->AddComponent<LoadingCanvas>();
+    SaveNoticeTemplate::Build();
 }

@@ -22,12 +22,30 @@ using FC = KeyString::FC;
 constexpr std::string_view kSettings = "settings";
 constexpr std::string_view kMember = "remoteConfig";
 
+// The values a number may take: a fetched or configured value outside is brought to the nearer
+// bound. Gold per video and the daily reward are paid out, so never negative; the interstitial
+// comes once in N stage ends.
+struct IntRange {
+    std::int64_t lo, hi;
+};
+constexpr IntRange kGold{0, 1'000'000};
+constexpr IntRange kAdFrequency{1, 1'000};
+
 // One table of fields and keys, so that the settings, the defaults and reading back agree.
 template <class C, class F>
 void ForEachInt(C& c, F&& f) {
-    f(FC::RewardAdAmount, c.RewardAdAmount);
-    f(FC::GameEndAdFreq, c.GameEndAdFreq);
-    f(FC::DailyReward, c.DailyReward);
+    f(FC::RewardAdAmount, c.RewardAdAmount, kGold);
+    f(FC::GameEndAdFreq, c.GameEndAdFreq, kAdFrequency);
+    f(FC::DailyReward, c.DailyReward, kGold);
+}
+
+int InRange(std::string_view from, std::string_view key, std::int64_t value, IntRange range) {
+    if (value >= range.lo && value <= range.hi)
+        return static_cast<int>(value);
+    const std::int64_t to = value < range.lo ? range.lo : range.hi;
+    engine::Debug::LogWarning(TextFormat::Format("FirebaseConfig: {0} {1} = {2} is outside {3} to {4}; taken as {5}",
+                                                 from, key, value, range.lo, range.hi, to));
+    return static_cast<int>(to);
 }
 
 template <class C, class F>
@@ -60,16 +78,19 @@ bool FirebaseConfig::LoadBuiltInValues() {
         return false;
     }
     const Json& values = json[std::string(kMember)];
-    ForEachInt(*this, [&values](std::string_view key, int& field) {
+    ForEachInt(*this, [&values](std::string_view key, int& field, IntRange range) {
         const auto it = values.find(key);
         if (it == values.end())
             return;
-        if (!it->is_number_integer() || it->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-            it->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
-            WrongKind(key, "a 32-bit integer");
+        if (!it->is_number_integer()) {
+            WrongKind(key, "an integer");
             return;
         }
-        field = static_cast<int>(it->get<std::int64_t>());
+        // Past the signed range is past the top, not a negative.
+        const std::int64_t v = it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(range.hi)
+                                   ? range.hi + 1
+                                   : it->get<std::int64_t>();
+        field = InRange("settings", key, v, range);
     });
     ForEachText(*this, [&values](std::string_view key, std::string& field) {
         const auto it = values.find(key);
@@ -86,7 +107,9 @@ bool FirebaseConfig::LoadBuiltInValues() {
 
 larkspur::fennel::common::Dictionary FirebaseConfig::DefaultsDictionary() const {
     larkspur::fennel::common::Dictionary defaults;
-    ForEachInt(*this, [&defaults](std::string_view key, int field) { defaults.Set(std::string(key), std::int32_t{field}); });
+    ForEachInt(*this, [&defaults](std::string_view key, int field, IntRange) {
+        defaults.Set(std::string(key), std::int32_t{field});
+    });
     ForEachText(*this, [&defaults](std::string_view key, const std::string& field) { defaults.Set(std::string(key), field); });
     return defaults;
 }
@@ -97,8 +120,8 @@ void FirebaseConfig::Init() {
 }
 
 void FirebaseConfig::ReadFromFirebase() {
-    ForEachInt(*this, [](std::string_view key, int& field) {
-        field = static_cast<int>(FirebaseTool::GetRemoteConfigLong(std::string(key)));
+    ForEachInt(*this, [](std::string_view key, int& field, IntRange range) {
+        field = InRange("remote", key, FirebaseTool::GetRemoteConfigLong(std::string(key)), range);
     });
     ForEachText(*this, [](std::string_view key, std::string& field) {
         field = FirebaseTool::GetRemoteConfigString(std::string(key));

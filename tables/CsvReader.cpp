@@ -208,6 +208,8 @@ void CsvReader::LinesParsing(const std::vector<Line>& lines, ColumnSeparatorOpti
 
 int CsvReader::LineNumber() const { return records_.empty() ? 0 : lineNumbers_[curIndex_]; }
 
+int CsvReader::CellCount() const { return records_.empty() ? 0 : static_cast<int>(records_[curIndex_].size()); }
+
 bool CsvReader::Next() {
     if (curIndex_ + 1 >= Count())
         return false;

@@ -25,6 +25,8 @@ public:
     // The 1-based line of the text that the current record came from (header and comments
     // counted), so tools can point a designer at "row N"; 0 without records.
     int LineNumber() const;
+    // The cells the current record's line holds; the reader gives the empty text past them.
+    int CellCount() const;
     // The 1-based line of the header; 0 without one.
     int HeaderLineNumber() const { return headerLine_; }
     // The text's lines as ReadFromText sees them: CR LF and LF end a line, a lone CR stays in it,

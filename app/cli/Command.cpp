@@ -28,11 +28,16 @@ bool IsIn(std::span<const char* const> list, const std::string& w) {
 std::optional<std::string> Args::Check(std::span<const char* const> options, std::span<const char* const> flags,
                                        std::span<const char* const> operands) const {
     std::size_t plain = 0;
+    std::vector<std::string> seen;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const std::string& w = words_[i];
         if (IsIn(options, w)) {
             if (i + 1 == words_.size() || words_[i + 1].starts_with("--"))
                 return w + " needs a value";
+            // Which of two values was meant is not ours to guess.
+            if (std::find(seen.begin(), seen.end(), w) != seen.end())
+                return w + " is given twice";
+            seen.push_back(w);
             ++i;
         } else if (IsIn(flags, w)) {
         } else if (plain < operands.size() && !w.starts_with("--")) {

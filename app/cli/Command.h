@@ -13,13 +13,13 @@ class Args {
 public:
     explicit Args(std::vector<std::string> words) : words_(std::move(words)) {}
 
-    // The value of "--name VALUE" (the last one wins), or none.
+    // The value of "--name VALUE", or none (Check refuses an option given twice).
     std::optional<std::string> Option(const std::string& name) const;
     bool Flag(const std::string& name) const;
     const std::vector<std::string>& Words() const { return words_; }
     // What is wrong with the words for a command that takes these options (each with a value),
     // flags and operands (plain words, named for the message), or none: an unknown word, an option
-    // without its value, a missing or extra operand.
+    // without its value or given twice, a missing or extra operand.
     std::optional<std::string> Check(std::span<const char* const> options, std::span<const char* const> flags,
                                      std::span<const char* const> operands = {}) const;
     // The plain words, in order: neither options, nor their values, nor "--" switches.

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
+#include "game/LoadSave.h"
 #include "scenes/SceneRegistry.h"
 #include "services/api/Services.h"
 
@@ -114,17 +115,46 @@ bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultP
         return true;
     }
     std::unique_ptr<engine::SqlitePrefsStore> store;
-    if (folder) {
-        engine::Application::SetPersistentDataPath(*folder);
-        store = std::make_unique<engine::SqlitePrefsStore>(*folder);
-    } else {
-        store = std::make_unique<engine::SqlitePrefsStore>();
+    std::string why;
+    {
+        // The store's own line says why it cannot be used or what it moved aside.
+        engine::DebugLogCapture log(true);
+        if (folder) {
+            engine::Application::SetPersistentDataPath(*folder);
+            store = std::make_unique<engine::SqlitePrefsStore>(*folder);
+        } else {
+            store = std::make_unique<engine::SqlitePrefsStore>();
+        }
+        if (!log.Lines().empty())
+            why = log.Lines().back().text;
     }
     if (!store->IsOpen()) {
         err << tool_ << ": cannot open the profile '" << store->Path().string() << "'\n";
         return false;
     }
+    // Otherwise the progress would just look reset.
+    if (store->MovedAside())
+        err << tool_ << ": " << why << "\n";
+    profilePath_ = store->Path();
     engine::PlayerPrefs::UseStore(std::move(store));
+    return true;
+}
+
+void GameSession::ReportStartUp(std::ostream& err) {
+    if (reportedStartUp_)
+        return;
+    reportedStartUp_ = true;
+    GameManager* gm = Manager();
+    if (const LoadSave* ls = gm ? gm->LoadSaveCtl() : nullptr; ls && !ls->DamageNotice().empty())
+        err << tool_ << ": " << ls->DamageNotice() << "\n";
+}
+
+bool GameSession::ReportUnsaved(std::ostream& err) const {
+    if (!unsaved_)
+        return false;
+    err << tool_ << ": the progress of this run could not be saved: the profile '" << profilePath_.string()
+        << "' refused " << refusedSaves_ << (refusedSaves_ == 1 ? " save" : " saves")
+        << " (locked by another program, or read-only)\n";
     return true;
 }
 
@@ -192,6 +222,7 @@ bool GameSession::Start(std::ostream& err, const EngineSetup& setup) {
             << " s of start-up\n";
         return false;
     }
+    ReportStartUp(err);
     return true;
 }
 
@@ -223,6 +254,9 @@ void GameSession::Shutdown() {
         runner_.reset();
         realEngine_.reset();
     }
+    // The game's last save is behind us: whatever the store still has not taken is lost.
+    unsaved_ = engine::PlayerPrefs::HasUnsavedChanges();
+    refusedSaves_ = engine::PlayerPrefs::RefusedSaves();
     if (configured_)
         Restore();
 }

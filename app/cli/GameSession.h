@@ -100,6 +100,11 @@ public:
     engine::Engine& engine() { return runner_ ? runner_->engine() : *realEngine_; }
     // The asset pack (--assets, else the assets beside the data folder, else the source's assets/).
     const engine::sdl::AssetPack& Assets() const { return assets_; }
+    // One line on `err` for each part of the saved progress the start-up found unreadable and kept
+    // aside (Start does it; the window once it reaches the map). Once.
+    void ReportStartUp(std::ostream& err);
+    // After Shutdown: true after one line on `err` when the profile refused to take the progress.
+    bool ReportUnsaved(std::ostream& err) const;
     // The scene's game manager, once the entry scene has made it; never creates one.
     GameManager* Manager() const;
     // Every line the game's logger and the engine's debug log wrote since Configure, in order, each
@@ -131,6 +136,10 @@ private:
     bool spritesLoaded_ = false;
     bool configured_ = false;
     bool shutDown_ = false;
+    bool reportedStartUp_ = false;
+    bool unsaved_ = false;  // at Shutdown the store still held changes it had refused
+    int refusedSaves_ = 0;
+    std::filesystem::path profilePath_;  // the store on disk, if one
 
     // What Configure changed, to put back.
     std::filesystem::path previousData_;

@@ -170,11 +170,12 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
 
     const std::vector<std::string> log = session.Log();
     out << PlayReport::Line(result, finalBoard, player, args.Flag("--trace") ? &log : nullptr) << "\n";
+    const bool unsaved = session.ReportUnsaved(err);
     if (!problem.empty()) {
         err << kTool << ": " << problem << "\n";
         return scriptAtFault ? kExitUsage : kExitProblems;
     }
-    return kExitOk;
+    return unsaved ? kExitProblems : kExitOk;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // deepfold-cli profile: look into and change a player's profile (the preference store), for testers.
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -80,7 +81,7 @@ settings are kept.
 
 options:
   --int           store VALUE as a whole number
-  --float         store VALUE as a fraction
+  --float         store VALUE as a fraction (not nan or inf)
   --profile DIR   the profile folder (default: the player's own)
   --data DIR      the data folder (not read by this sub-command)
 
@@ -156,8 +157,12 @@ options:
   --cloud DIR     the saved-games folder (default: "cloud" beside the profile folder)
   --data DIR      the data folder the game reads (default: the game's own data)
 
+The saved game must be a plain file (a symbolic link is not followed) of at
+most 8 MiB holding a save of this game: a JSON object with a readable "player".
+
 exit status: 0 done, 1 the game did not start, the service failed, sent no
-save or did not answer, 2 bad arguments or no such folder
+save or one that is no save of this game (the reason is named), or did not
+answer, 2 bad arguments or no such folder
 )";
 
 // A float as the shortest decimal that reads back as the same float: 0.1, not 0.100000001.
@@ -231,13 +236,18 @@ int RunSet(const Args& args, std::ostream&, std::ostream& err) {
         err << kTool << ": --int and --float exclude each other (see --help)\n";
         return kExitUsage;
     }
+    if (key.empty()) {
+        err << kTool << ": KEY is empty\n";
+        return kExitUsage;
+    }
     int i = 0;
     float f = 0;
     if (asInt && !ParseWhole(text, i)) {
         err << kTool << ": '" << text << "' is not a whole number from -2147483648 to 2147483647\n";
         return kExitUsage;
     }
-    if (asFloat && !ParseWhole(text, f)) {
+    // from_chars reads "nan" and "inf" too, which no setting of the game can mean.
+    if (asFloat && (!ParseWhole(text, f) || !std::isfinite(f))) {
         err << kTool << ": '" << text << "' is not a decimal number\n";
         return kExitUsage;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -41,6 +42,11 @@ std::optional<ToolOptions::Size> ToolOptions::ParseSize(const std::string& word)
 }
 
 std::optional<PlayScript> ToolOptions::ReadScript(const std::string& path, const char* tool, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << tool << ": the script '" << path << "' is a folder, not a file\n";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in)
@@ -52,7 +58,7 @@ std::optional<PlayScript> ToolOptions::ReadScript(const std::string& path, const
     std::string problem;
     auto script = PlayScript::Parse(text.str(), problem);
     if (!script)
-        err << problem << "\n";
+        err << tool << ": " << problem << "\n";
     return script;
 }
 
@@ -66,7 +72,7 @@ bool ToolOptions::CheckStage(GameManager& gm, int stage, const PlayScript* scrip
     }
     if (script) {
         if (auto problem = script->CheckBoard(level->x, std::min(level->y, StageTypeBase::yCellMax_))) {
-            err << *problem << "\n";
+            err << tool << ": " << *problem << "\n";
             return false;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "app/cli/Commands.h"
 #include "app/cli/ToolData.h"
+#include "app/cli/validate/SettingsChecks.h"
 #include "app/cli/validate/ValidateData.h"
 #include "tables/TableManager.h"
 
@@ -21,6 +22,8 @@ It checks that
   - every table file is there, with a header holding the columns the game
     reads and rows under it; lines end in LF or CR LF (a lone CR ends no
     line); the text is UTF-8; no cell is split by a comma or tab inside it
+  - every row the game reads has a cell for each header column (the game reads
+    the cells of a row cut short as 0 or empty)
   - numbers, flags (true, false) and pairs (3:4) convert, and words are known:
     goods item, utility, money; items check, explode, minescope, hline,
     ninecells; utility clickcount, heart; money gold; cells Gem, Mine; quest
@@ -46,7 +49,18 @@ It checks that
     Name) exist with a text in the default language
   - language codes run from 1 to the number of languages, each EnumString
     once and a column of TextTbl
+  - these are 0 or more, as a price, count, ratio, life or reward below 0 would
+    pay the player or count upwards: ItemDropTbl DropPct, MaxDropCount,
+    RatioSum, Count00-04, Ratio00-04; RewardTbl S1Count-S3Count; LevelTbl Gem,
+    GemMax, Mine, MineMax, MineDamage, BadCheck, Score, Star1-3, StartOpen,
+    RecommendWaitSec; BlockerTbl Life, MoveDistance, MoveTurn; ShopTbl Count,
+    Price; ClickCountSaleTbl BuyTime, Count, Price; StageShopTbl GoldPrice,
+    BuyTimes; QuestTbl Value, RwCount
   - no key comes twice where lookups only ever find the first row
+  - settings.json is a JSON object with "secureStorage" ("key" and "iv", 32
+    hex digits each; without them the secure store is off) and "remoteConfig"
+    (RewardAdAmount and DailyReward whole numbers from 0 to 1000000,
+    GameEndAdFreq from 1 to 1000, the ad ids and addresses texts)
   - and, last, that the game itself writes no error line while loading
 
 It warns of a StageBlockerTbl entry that never places a monster: one kept from
@@ -64,7 +78,8 @@ int RunValidate(const Args& args, std::ostream& out, std::ostream& err) {
     if (!UseDataFolder(args, err))
         return kExitUsage;
     const LoadedTables loaded = LoadTables();
-    const ProblemList problems = ValidateData(*loaded.tables, loaded.log);
+    ProblemList problems = ValidateData(*loaded.tables, loaded.log);
+    CheckSettings(problems);
     problems.Print(out);
     if (problems.Empty()) {
         out << "ok\n";

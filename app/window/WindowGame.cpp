@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string_view>
 
@@ -157,8 +158,13 @@ void WindowGame::Run(std::ostream& out) {
     engine::Engine& e = session_->engine();
     const bool exitOnMap = FirstMapFrameExitAsked();
     bool firstFrame = true;
+    bool reported = false;
     while (!e.QuitRequested()) {
         e.RunFrame();  // the renderer presents at the end of the frame, paced by the display
+        if (!reported && session_->OnStageMap()) {
+            session_->ReportStartUp(std::cerr);
+            reported = true;
+        }
         if (!exitOnMap)
             continue;
         if (firstFrame) {
@@ -191,7 +197,7 @@ int Main(const std::vector<std::string>& words, std::ostream& out, std::ostream&
         return rc;
     game.Run(out);
     game.Close();
-    return cli::kExitOk;
+    return game.Session().ReportUnsaved(err) ? cli::kExitProblems : cli::kExitOk;
 }
 
 }  // namespace window

@@ -13,6 +13,7 @@ struct State {
     PrefsStore::Changes pending;
     bool clearPending = false;
     int transactionDepth = 0;  // > 0: Save() waits for the outermost EndTransaction()
+    int refused = 0;           // commits the store refused
 };
 
 State& S() {
@@ -52,6 +53,7 @@ void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
     s.pending.clear();
     s.clearPending = false;
     s.transactionDepth = 0;
+    s.refused = 0;
 }
 
 PrefsStore& PlayerPrefs::Store() { return *S().store; }
@@ -93,8 +95,10 @@ namespace {
 bool Commit(State& s) {
     if (s.pending.empty() && !s.clearPending)
         return true;
-    if (!s.store->Commit(s.pending, s.clearPending))
+    if (!s.store->Commit(s.pending, s.clearPending)) {
+        ++s.refused;
         return false;
+    }
     s.pending.clear();
     s.clearPending = false;
     return true;
@@ -125,6 +129,12 @@ bool PlayerPrefs::HasUnsavedChanges() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     return !s.pending.empty() || s.clearPending;
+}
+
+int PlayerPrefs::RefusedSaves() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.refused;
 }
 
 std::map<std::string, PrefValue> PlayerPrefs::All() {

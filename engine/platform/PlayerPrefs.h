@@ -29,6 +29,8 @@ public:
     // refused it (the changes stay pending and the next Save() tries again).
     static bool Save();
     static bool HasUnsavedChanges();
+    // How many commits the store has refused since it was put in use.
+    static int RefusedSaves();
     // Between these, Save() only promises: every change is committed in one step by the outermost
     // EndTransaction(), which says whether the store took it. They nest.
     static void BeginTransaction();

@@ -130,7 +130,11 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::OpenAndCheck(bool& created, std::
     if (!check)
         return fail(rc);
     if (*check != "ok") {
-        why = "integrity check: " + *check;
+        // A finding may run over lines; the message stays one.
+        std::string findings = *check;
+        for (std::size_t at = findings.find('\n'); at != std::string::npos; at = findings.find('\n', at))
+            findings.replace(at, 1, "; ");
+        why = "integrity check: " + findings;
         return OpenResult::Broken;
     }
     const auto appId = QueryText(db_, "PRAGMA application_id", rc);

@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace larkspur::fennel::desktop {
 namespace fs = std::filesystem;
@@ -102,20 +100,47 @@ CloudFolder::Result CloudFolder::Read(std::string_view filename) const {
     Result result;
     const fs::path file = folder_ / std::string(filename);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (fs::is_symlink(status)) {
+        result.error = "a symbolic link, not a saved game";
+        return result;
+    }
+    if (!fs::is_regular_file(status)) {
         result.error = "not found";
         return result;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in)
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    // The link test and the open are one step: a link put in its place meanwhile is not followed.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.error = fd < 0 ? ErrnoText("cannot read") : "not a plain file";
+        if (fd >= 0)
+            ::close(fd);
+        return result;
+    }
+    if (st.st_size > kMaxReadBytes) {
+        ::close(fd);
+        result.error = "larger than " + std::to_string(kMaxReadBytes) + " bytes";
+        return result;
+    }
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    const bool short_read = got < text.size();
+    ::close(fd);
+    if (short_read) {
         result.error = "cannot read";
         return result;
     }
     result.ok = true;
-    result.timestamp = ModifiedMs(file);
+    result.timestamp = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     result.data = std::move(text);
     return result;
 }

@@ -26,8 +26,10 @@ public:
 
     // Replaces the file as one step: a reader sees the old text or the new one, never a part.
     Result Write(std::string_view filename, std::string_view data) const;
-    // A missing file is not ok, with the error "not found" and no data.
+    // A missing file is not ok, with the error "not found" and no data. A symbolic link is not
+    // followed (it could point anywhere on the machine), and a file past kMaxReadBytes is refused.
     Result Read(std::string_view filename) const;
+    static constexpr std::int64_t kMaxReadBytes = 8 << 20;
 
     const std::filesystem::path& Path() const { return folder_; }
 

@@ -130,11 +130,16 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
     };
     const Case cases[] = {
         {"unknown action", "click 0 0\njump 1 1\n", {"--stage", "1"},
-         "script line 2: unknown action 'jump' (click, hold, item, wait, buy, close, giveup, next, skip)\n"},
+         "deepfold-cli play: script line 2: unknown action 'jump' (click, hold, item, wait, buy, close, giveup, next, "
+         "skip)\n"},
         {"bad number", "# start\n\nwait 1\nclick 0 x\n", {"--stage", "1"},
-         "script line 4: Y 'x' is not a whole number of 0 or more\n"},
+         "deepfold-cli play: script line 4: Y 'x' is not a whole number of 0 or more\n"},
         {"off the board", "click 1 1\nhold 4 5\n", {"--stage", "1"},
-         "script line 2: slot (4, 5) is outside the 5 x 5 board\n"},
+         "deepfold-cli play: script line 2: slot (4, 5) is outside the 5 x 5 board\n"},
+        {"waits past the script's whole time", "wait 3600\nclick 0 0\nwait 0.5\n", {"--stage", "1"},
+         "deepfold-cli play: script line 3: the waits add up to more than 3600 seconds\n"},
+        {"an option twice", nullptr, {"--stage", "1", "--bot", "--seed", "1", "--seed", "2"},
+         "deepfold-cli play: --seed is given twice (see --help)\n"},
         {"unknown stage", "click 0 0\n", {"--stage", "19"},
          "deepfold-cli play: stage 19 is not in the level table (it has stages 1 to 18)\n"},
         {"stage zero", nullptr, {"--stage", "0", "--bot"}, "deepfold-cli play: --stage '0' is not a stage number (1 or more)\n"},
@@ -161,6 +166,9 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
     const Result missing = Play({"--stage", "1", "--script", TempPath("none.script").string()});
     EXPECT_EQ(missing.rc, 2);
     EXPECT_EQ(missing.err, "deepfold-cli play: cannot read the script '" + TempPath("none.script").string() + "'\n");
+    const Result folder = Play({"--stage", "1", "--script", TempPath("").string()});
+    EXPECT_EQ(folder.rc, 2);
+    EXPECT_EQ(folder.err, "deepfold-cli play: the script '" + TempPath("").string() + "' is a folder, not a file\n");
 }
 
 TEST_F(PlayTest, AnActionTheGameIsNotReadyForIsNamedAndTheStageStillEnds) {

@@ -86,6 +86,43 @@ TEST_F(ProfileCloudTest, AFailedTransferIsOneLineAndExitOne) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
 }
 
+TEST_F(ProfileCloudTest, ASavedGameThatIsNoSaveIsRefusedWithItsReason) {
+    fs::create_directories(cloud_);
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    const fs::path elsewhere = root_.Path() / "elsewhere";
+    std::ofstream(elsewhere) << R"({"player":"{\"level\":9}"})";
+    struct Case {
+        const char* name;
+        std::string text;  // what the file holds
+        std::string why;
+    };
+    const Case cases[] = {
+        {"empty", "", "is not a save of this game (it is empty)"},
+        {"not JSON", "saveddata?", "is not a save of this game (it is not JSON)"},
+        {"an array", "[1,2]", "is not a save of this game (it is not a JSON object)"},
+        {"a million deep", deep, "is not a save of this game (it nests deeper than 64 levels)"},
+        {"no player", R"({"saveddate":"x"})", "is not a save of this game (it holds no readable \"player\")"},
+        {"a link out of the folder", "", "failed: a symbolic link, not a saved game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(cloud_ / "saveddata");
+        if (std::string(c.name) == "a link out of the folder")
+            fs::create_symlink(elsewhere, cloud_ / "saveddata");
+        else
+            std::ofstream(cloud_ / "saveddata", std::ios::binary) << c.text;
+        EXPECT_EQ(Run({"profile", "cloud-load", "--profile", b_.string(), "--cloud", cloud_.string()}), 1);
+        EXPECT_EQ(out.str(), "");
+        const std::string service = c.why.starts_with("failed") ? "the saved-games service in '" : "the saved game in '";
+        EXPECT_EQ(err.str(), "deepfold-cli profile cloud-load: " + service + cloud_.string() + "' " + c.why + "\n");
+    }
+    // A saved game past the size cap is not read at all.
+    fs::remove(cloud_ / "saveddata");
+    std::ofstream(cloud_ / "saveddata", std::ios::binary) << std::string(9 << 20, ' ');
+    EXPECT_EQ(Run({"profile", "cloud-load", "--profile", b_.string(), "--cloud", cloud_.string()}), 1);
+    EXPECT_NE(err.str().find("failed: larger than 8388608 bytes"), std::string::npos) << err.str();
+}
+
 TEST_F(ProfileCloudTest, BadArgumentsAreRefusedBeforeTheGameStarts) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"profile", "cloud-save", "now"}, "deepfold-cli profile cloud-save: unknown argument 'now' (see --help)\n"},

@@ -146,7 +146,7 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
         {{"--scene", "result", "--script", badScript, "--out", out},
          "deepfold-cli render: --script goes with --scene stage\n"},
         {{"--scene", "stage", "--script", badScript, "--out", out},
-         "script line 1: click needs X Y\n"},
+         "deepfold-cli render: script line 1: click needs X Y\n"},
         {{"--scene", "stage", "--script", missing, "--out", out},
          "deepfold-cli render: cannot read the script '" + missing + "'\n"},
         {{"--scene", "map", "--size", "720", "--out", out},

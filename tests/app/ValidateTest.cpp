@@ -74,6 +74,11 @@ std::string Groups(const std::string& lead, const char* const (&names)[4], int f
 const char* const kDropNames[] = {"Type", "Value", "Count", "Ratio"};
 const char* const kBlockerNames[] = {"BlockerID", "Count", "Delay", ""};
 
+constexpr const char* kSettings = "../settings.json";
+constexpr const char* kGoodSettings =
+    R"({"secureStorage":{"key":"000102030405060708090a0b0c0d0e0f","iv":"0f0e0d0c0b0a09080706050403020100"},)"
+    R"("remoteConfig":{"RewardAdAmount":200,"GameEndAdFreq":3,"DailyReward":200,"ShareUrl":"https://x/"}})";
+
 // A small data set that validates clean: two languages, a fixed stage 1 with start cells and a
 // tutorial, an endless stage 2 with a monster, and one row of every other table.
 std::map<std::string, std::string> BaseTables() {
@@ -108,6 +113,8 @@ std::map<std::string, std::string> BaseTables() {
         {"QuestTbl.csv",
          "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
          "1,stageclear,1,2,money,gold,100,true,true,g_1,a_1\n"},
+        // Beside the tables, not among them.
+        {kSettings, kGoodSettings},
     };
 }
 
@@ -433,6 +440,68 @@ TEST_F(ValidateTest, EconomyRows) {
          "QuestTbl: row 2: Achieve is true but Google is empty: the achievement has no id\n"},
     };
     ExpectProblems(cases);
+}
+
+// Below 0 a price pays the player and a count counts up; each such cell is named.
+TEST_F(ValidateTest, AmountsBelowZero) {
+    const std::vector<Case> cases = {
+        {"a price and a count",
+         {{"ShopTbl.csv",
+           "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
+           "1,item,item,hline,shop.a,-1,4,gold,-400,0\n"}},
+         "ShopTbl: row 2: Count \"-1\" is below 0\nShopTbl: row 2: Price \"-400\" is below 0\n"},
+        {"a drop ratio, a reward and a life",
+         {{"ItemDropTbl.csv", Groups("ItemDropId,DropPct,MaxDropCount,RatioSum", kDropNames, 0, 4, 4) +
+                                  "1,20,2,100,money,gold,10,-50,,,,,,,,,,,,,,,,\n"},
+          {"RewardTbl.csv",
+           "RewardId,S1Type,S1Value,S1Count,S2Type,S2Value,S2Count,S3Type,S3Value,S3Count\n"
+           "1,money,gold,-10,item,hline,1,money,gold,30\n"},
+          {"BlockerTbl.csv", "ID,Life,MoveDistance,MoveTurn\n1,-1,0,0\n"}},
+         "ItemDropTbl: row 2: Ratio00 \"-50\" is below 0\n"
+         "RewardTbl: row 2: S1Count \"-10\" is below 0\n"
+         "BlockerTbl: row 2: Life \"-1\" is below 0\n"},
+        {"a sale price and a quest reward",
+         {{"ClickCountSaleTbl.csv", "BuyTime,Type,Value,Count,Price\n0,utility,clickcount,5,-200\n"},
+          {"QuestTbl.csv",
+           "QuestId,Type,typeOrder,Value,RwType,RwIdValue,RwCount,Achieve,AppearInList,Google,Apple\n"
+           "1,stageclear,1,2,money,gold,-100,true,true,g_1,a_1\n"}},
+         "ClickCountSaleTbl: row 2: Price \"-200\" is below 0\n"
+         "QuestTbl: row 2: RwCount \"-100\" is below 0\n"},
+    };
+    ExpectProblems(cases);
+}
+
+TEST_F(ValidateTest, RowsCutShortAndBrokenSettings) {
+    const std::vector<Case> cases = {
+        {"a row cut short",
+         {{"ShopTbl.csv",
+           "GoodsID,Category,Type,Value,Name,Count,IconId,MoneyType,Price,salePct\n"
+           "1,item,item,hline,shop.a,1,4,gold\n"}},
+         "ShopTbl: row 2: 8 of the header's 10 cells: the row is cut short, and the game reads the missing ones as 0 "
+         "or empty\n"},
+        {"settings not JSON", {{kSettings, "{\"secureStorage\":"}},
+         "settings.json: SecurePlayerPrefs: the settings hold no \"secureStorage\" with \"key\" and \"iv\"; the secure "
+         "store is off\n"
+         "settings.json: FirebaseConfig: no \"remoteConfig\" object in the settings resource, built-in values kept\n"},
+        {"settings missing", {{kSettings, ""}},
+         "settings.json: SecurePlayerPrefs: no settings in '{folder}'; the secure store is off\n"
+         "settings.json: FirebaseConfig: no \"remoteConfig\" object in the settings resource, built-in values kept\n"},
+        {"remote values out of range",
+         {{kSettings,
+           R"({"secureStorage":{"key":"000102030405060708090a0b0c0d0e0f","iv":"0f0e0d0c0b0a09080706050403020100"},)"
+           R"("remoteConfig":{"RewardAdAmount":-5,"GameEndAdFreq":0}})"}},
+         "settings.json: FirebaseConfig: settings RewardAdAmount = -5 is outside 0 to 1000000; taken as 0\n"
+         "settings.json: FirebaseConfig: settings GameEndAdFreq = 0 is outside 1 to 1000; taken as 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result run = ValidateWith(c.changes);
+        std::string expected = c.expected;
+        if (const auto at = expected.find("{folder}"); at != std::string::npos)
+            expected.replace(at, 8, folder_.string());
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.status, cli::kExitProblems);
+    }
 }
 
 // Files a designer's editor or a bad copy can produce: each is named, none crashes the tool.

@@ -23,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMaxKills = 60;
-constexpr auto kMaxTime = std::chrono::seconds(20);
+// The default run; `make soak` asks for many more through DEEPFOLD_KILLS.
+constexpr int kDefaultKills = 60;
+constexpr auto kTimePerKill = std::chrono::milliseconds(330);
 
 std::string Repeat(int generation, std::size_t size) {
     const std::string unit = std::to_string(generation) + "|";
@@ -137,6 +138,12 @@ private:
     return ::testing::AssertionSuccess();
 }
 
+int Kills() {
+    if (const char* s = std::getenv("DEEPFOLD_KILLS"); s && std::atoi(s) > 0)
+        return std::atoi(s);
+    return kDefaultKills;
+}
+
 unsigned RunSeed() {
     if (const char* s = std::getenv("DEEPFOLD_SEED"))
         return static_cast<unsigned>(std::strtoul(s, nullptr, 10));
@@ -162,8 +169,10 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
     double commitUs = 20'000;
     std::uniform_int_distribution<int> reportsBeforeKill(0, 2);
     std::uniform_real_distribution<double> partOfCommit(0.0, 1.5);
+    const int maxKills = Kills();
+    const auto maxTime = kTimePerKill * maxKills;
     const auto start = Clock::now();
-    while (kills < kMaxKills && Clock::now() - start < kMaxTime) {
+    while (kills < maxKills && Clock::now() - start < maxTime) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         std::fflush(nullptr);
@@ -179,7 +188,7 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
         Reports reports(fds[0], committed);
         const int want = reportsBeforeKill(random);
         const double part = partOfCommit(random);
-        const auto giveUp = start + kMaxTime + std::chrono::seconds(10);
+        const auto giveUp = start + maxTime + std::chrono::seconds(10);
         Clock::time_point previous{};
         reports.ReadUntil(
             [&] {
@@ -219,6 +228,10 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
                 kills, committed, unreported, commitUs);
     // Every round in which the writer reported moved the store on by at least one generation.
     EXPECT_GE(committed, roundsWithReports);
+    // A long run asked for by number must not end early on time without saying so.
+    if (std::getenv("DEEPFOLD_KILLS")) {
+        EXPECT_EQ(kills, maxKills) << "the time ran out first";
+    }
 }
 
 }  // namespace

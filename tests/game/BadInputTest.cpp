@@ -58,8 +58,19 @@ const Case kCases[] = {
     {"player members of other types", "player", R"({"level":"12","gold":300.5,"rating":1,"adscount":null})",
      [](Snapshot& s) { s.level = 1, s.gold = 0, s.rating = false, s.stages = {1}; }},
     {"player one bad member", "player", R"({"level":12,"gold":"lots","rating":true})", [](Snapshot& s) { s.gold = 0; }},
+    // Numbers out of range are brought to the nearer end of it (the fixture's table has 25 stages).
     {"player a wild level", "player", R"({"level":99999999999,"gold":300,"rating":true})",
-     [](Snapshot& s) { s.level = static_cast<int>(99999999999LL); }},
+     [](Snapshot& s) { s.level = 25; }},
+    {"player a level past 32 bits", "player", R"({"level":2147483648,"gold":300,"rating":true})",
+     [](Snapshot& s) { s.level = 25; }},
+    {"player below the ranges", "player", R"({"level":-3,"gold":-300,"rating":true})",
+     [](Snapshot& s) { s.level = 1, s.gold = 0, s.stages = {1}; }},
+    {"player past 64 bits", "player", R"({"level":12,"gold":18446744073709551615,"rating":true})",
+     [](Snapshot& s) { s.gold = 2147483647; }},
+    {"itemlist counts out of range", "itemlist", R"([{"itemid":1,"itemcount":-4},{"itemid":2,"itemcount":99999999999}])",
+     [](Snapshot& s) { s.items = {{ItemID::Item_ID_Explode, 2147483647}}; }},
+    {"itemlist an id that is no item", "itemlist", R"([{"itemid":77,"itemcount":4},{"itemid":1,"itemcount":4}])",
+     [](Snapshot&) {}},
     {"itemlist an object", "itemlist", R"({"itemid":1,"itemcount":4})", [](Snapshot& s) { s.items.clear(); }},
     {"itemlist not JSON", "itemlist", "[{", [](Snapshot& s) { s.items.clear(); }},
     {"itemlist bad elements", "itemlist",
@@ -127,6 +138,98 @@ TEST_F(BadInputTest, EachBadTextIsSkippedAndTheRestLoads) {
         }
         runner_.emplace();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BadInputTest, StageRecordNumbersOutOfRangeAreClamped) {
+    std::map<std::string, std::string> save = kGoodSave;
+    save["stagelist0"] = R"([{"stage":1,"score":-10,"stars":99999999999},{"stage":2,"score":5,"stars":-1}])";
+    Seed(save);
+    StartUp();
+    const auto& records = gm_->PlayerRecordList();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].score_, 0);
+    EXPECT_EQ(records[0].starCount_, 3) << "not the low byte of the number";
+    EXPECT_EQ(records[1].starCount_, 0);
+    EXPECT_TRUE(Logged("is outside 0 to 3; taken as 3"));
+}
+
+// One key that cannot be read costs its own part of the progress only, and is kept for a rescue.
+TEST_F(BadInputTest, AnUnreadableKeyIsKeptAsideAndOnlyItsOwnPartStartsAfresh) {
+    struct Damage {
+        const char* name;
+        const char* key;
+        engine::PrefValue value;
+        const char* why;
+        void (*expect)(Snapshot&);
+    };
+    const auto freshPlayer = [](Snapshot& s) { s.level = 1, s.gold = 0, s.rating = false, s.stages = {1}; };
+    const Damage cases[] = {
+        {"player a number", "player", 7, "a number, not a text", freshPlayer},
+        {"player a fraction", "player", 1.5f, "a fraction, not a text", freshPlayer},
+        {"player empty", "player", std::string(), "empty", freshPlayer},
+        {"player one damaged byte", "player",
+         std::string(R"({"level":12,"gold":300,"removeads":false,"rating":true,"refusecount":1,"adscount":2,"adsregentime":0])"),
+         "not JSON", freshPlayer},
+        {"saveddate empty", "saveddate", std::string(), "empty", [](Snapshot&) {}},
+        {"itemlist a number", "itemlist", 3, "a number, not a text", [](Snapshot& s) { s.items.clear(); }},
+        {"quest empty", "quest", std::string(), "empty", [](Snapshot& s) { s.highScore = 0, s.accumScore = 0; }},
+        {"stage group a number", "stagelist1", 11, "a number, not a text", [](Snapshot& s) { s.stages = {1}; }},
+    };
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner_.reset();
+        std::map<std::string, engine::PrefValue> stored(kGoodSave.begin(), kGoodSave.end());
+        stored[c.key] = c.value;
+        UseStore(stored);
+        runner_.emplace();
+        log_.Clear();
+        StartUp();
+        Snapshot expected;
+        c.expect(expected);
+        EXPECT_EQ(Take(), expected);
+        const std::string side = std::string(c.key) + ".damaged-20260504-100000";
+        ASSERT_TRUE(store_->Values().contains(side)) << "the damaged value is kept, and saved at once";
+        EXPECT_EQ(store_->Values().at(side), c.value);
+        EXPECT_EQ(ls_->DamageNotice(), "the saved progress has unreadable parts: \"" + std::string(c.key) + "\" (" +
+                                           c.why + ") kept as \"" + side + "\"; those start afresh, the rest is kept");
+        EXPECT_TRUE(Logged(ls_->DamageNotice()));
+        ShutDown();
+        // Every other part is written back as it was.
+        for (const auto& [key, text] : kGoodSave) {
+            if (key != c.key && key != "saveddate" && key != "settings") {
+                EXPECT_EQ(Stored(key), text) << key;
+            }
+        }
+        runner_.emplace();
+    }
+}
+
+TEST_F(BadInputTest, MembersAndEntriesOfNoKnownShapeAreNamedAsTheyAreSkipped) {
+    std::map<std::string, std::string> save = kGoodSave;
+    save["quest"] = R"({"highscor#":50,"accumscore":80})";
+    save["itemlist"] = R"([{"stage":1,"score":3},{"itemid":1,"itemcount":4}])";
+    Seed(save);
+    StartUp();
+    EXPECT_EQ(gm_->QuestMng().HighScore(), 0);
+    EXPECT_TRUE(Logged("QuestManager.FromDictionary() member \"highscor#\" is unknown; skipped"));
+    EXPECT_TRUE(Logged("GameManager.LoadItem() {\"stage\":1,\"score\":3} is no item entry; skipped"));
+    EXPECT_EQ(Take().items, (std::vector<ItemData>{{ItemID::Item_ID_Check, 4}}));
+}
+
+TEST_F(BadInputTest, AStoreWithNoProgressIsAFirstRunAndNotADamagedOne) {
+    // Settings alone (the options were touched before any play) and a tester's item list.
+    UseStore({{"settings", kGoodSave.at("settings")}, {"itemlist", std::string(R"([{"itemid":2,"itemcount":5}])")}});
+    StartUp();
+    EXPECT_EQ(ls_->DamageNotice(), "");
+    EXPECT_EQ(gm_->Player().Level(), 1);
+    ASSERT_EQ(gm_->PlayerItemList().size(), 1u);
+    EXPECT_EQ(gm_->PlayerItemList()[0].count_, 5);
+    EXPECT_TRUE(Stored("saveddate").has_value());
 }
 
 }  // namespace

@@ -149,11 +149,11 @@ TEST_F(LoadSaveTest, ASecondManagerBroughtByASceneDoesNotSaveItsDefaults) {
     EXPECT_EQ(Stored("player").value_or("").find(R"("level":7,"gold":99)"), 1u);
 }
 
-TEST_F(LoadSaveTest, MissingPlayerWritesAFreshSave) {
+TEST_F(LoadSaveTest, MissingPlayerWritesAFreshProfileAndKeepsTheRest) {
     Seed({{"saveddate", "2020-01-01 00:00:00"}, {"itemlist", R"([{"itemid":1,"itemcount":4}])"}});
     StartUp();
     EXPECT_EQ(Stored("player"), kFreshPlayer);
-    EXPECT_EQ(Stored("itemlist"), "[]");
+    EXPECT_EQ(Stored("itemlist"), R"([{"itemid":1,"itemcount":4}])");
     EXPECT_EQ(Stored("saveddate"), "2026-05-04 10:00:00");
 }
 

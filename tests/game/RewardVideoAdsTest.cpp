@@ -55,10 +55,10 @@ TEST_F(RewardVideoAdsTest, APartlyRunPeriodCarriesOver) {
     EXPECT_EQ(m.StartAdsRegenTime().ToBinary(), Packed(10, 20));
 }
 
-TEST_F(RewardVideoAdsTest, ACountBelowZeroIsSetToZeroAtTheNextCheck) {
+TEST_F(RewardVideoAdsTest, ACountBelowZeroLoadsAsZeroAndStartsTheRefillAtTheNextCheck) {
     Seed({{"saveddate", "x"}, {"player", R"({"adscount":-4,"adsregentime":0})"}});
     StartUp();
-    EXPECT_EQ(gm_->Player().AccumAdsCount(), -4);  // loading runs no check
+    EXPECT_EQ(gm_->Player().AccumAdsCount(), 0);  // loading runs no check, but keeps the count in range
     EXPECT_FALSE(gm_->Player().IsVideoAdsTime());
     EXPECT_EQ(gm_->Player().AccumAdsCount(), 0);
     EXPECT_EQ(gm_->Player().AdsRegenTime(), Packed(10, 0));

@@ -81,21 +81,24 @@ TEST_F(FirebaseConfigTest, TheDefaultsGoInTheirOrderAsInts32ThenTexts) {
     }
 }
 
-TEST_F(FirebaseConfigTest, ReadingBackTakesIntsByLongNarrowedAndTextsByString) {
+TEST_F(FirebaseConfigTest, ReadingBackTakesIntsByLongInTheirRangeAndTextsByString) {
     data.Write("settings.json", kSettings);
     auto bridge = std::make_shared<fennel_test::RecordingNativeBridge>();
     ASSERT_TRUE(api::UseServices(api::ServiceKind::Android, {.nativeBridge = bridge}));
     bridge->longs["getRemoteConfigLong/GameEndAdFreq"] = (std::int64_t{1} << 32) + 1;
     bridge->longs["getRemoteConfigLong/RewardAdAmount"] = 300;
+    bridge->longs["getRemoteConfigLong/DailyReward"] = -5;
     bridge->strings["getRemoteConfigString/DeveloperPageGoogle"] = "https://remote/dev";
     FirebaseConfig config;
     config.Init();
     bridge->calls.clear();
+    engine::DebugLogCapture log;
     config.ReadFromFirebase();
 
-    EXPECT_EQ(config.GameEndAdFreq, 1) << "narrowed to 32 bits";
+    EXPECT_EQ(config.GameEndAdFreq, 1000) << "past the top: the top, not the low 32 bits";
     EXPECT_EQ(config.RewardAdAmount, 300);
-    EXPECT_EQ(config.DailyReward, 0) << "the fake has no value for it";
+    EXPECT_EQ(config.DailyReward, 0) << "a negative payment is none";
+    EXPECT_EQ(Lines(log, engine::LogLevel::Warning).size(), 2u) << "one line per value taken into range";
     EXPECT_EQ(config.DevPageGoogle, "https://remote/dev");
     EXPECT_EQ(config.Editor_BasicBanner, "unused") << "fields without a remote key stay";
     std::vector<std::string> asked;
@@ -129,16 +132,16 @@ TEST_F(FirebaseConfigTest, AMissingOrBadSettingsFileKeepsTheHeaderValuesWithOneL
     }
 }
 
-TEST_F(FirebaseConfigTest, AMemberOfTheWrongKindKeepsItsFieldWithOneLine) {
+TEST_F(FirebaseConfigTest, AMemberOfTheWrongKindKeepsItsFieldAndOneOutOfRangeIsClampedEachWithOneLine) {
     data.Write("settings.json",
-               R"({"remoteConfig":{"RewardAdAmount":"many","GameEndAdFreq":5000000000,"DailyReward":10,"ShareUrl":1}})");
+               R"({"remoteConfig":{"RewardAdAmount":"many","GameEndAdFreq":18446744073709551615,"DailyReward":-10,"ShareUrl":1}})");
     FirebaseConfig config;
     engine::DebugLogCapture log;
     EXPECT_TRUE(config.LoadBuiltInValues());
-    EXPECT_EQ(Lines(log, engine::LogLevel::Warning).size(), 3u);
+    EXPECT_EQ(Lines(log, engine::LogLevel::Warning).size(), 4u);
     EXPECT_EQ(config.RewardAdAmount, 200);
-    EXPECT_EQ(config.GameEndAdFreq, 3) << "beyond 32 bits";
-    EXPECT_EQ(config.DailyReward, 10);
+    EXPECT_EQ(config.GameEndAdFreq, 1000) << "beyond 64 bits is past the top";
+    EXPECT_EQ(config.DailyReward, 0);
     EXPECT_EQ(config.ShareUrl, "");
 }
 

@@ -109,6 +109,7 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& words
 
 std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& error) {
     PlayScript script;
+    double waited = 0;
     int lineNo = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -129,6 +130,15 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string& 
         action.line = lineNo;
         if (auto problem = ReadAction(words, action)) {
             error = TextFormat::Format("script line {0}: {1}", lineNo, *problem);
+            return std::nullopt;
+        }
+        if (action.kind == PlayActionKind::Wait && (waited += action.seconds) > kMaxTotalWaitSeconds) {
+            error = TextFormat::Format("script line {0}: the waits add up to more than {1} seconds", lineNo,
+                                       kMaxTotalWaitSeconds);
+            return std::nullopt;
+        }
+        if (script.actions_.size() == static_cast<std::size_t>(kMaxActions)) {
+            error = TextFormat::Format("script line {0}: more than {1} actions", lineNo, kMaxActions);
             return std::nullopt;
         }
         script.actions_.push_back(action);

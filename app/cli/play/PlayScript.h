@@ -26,6 +26,10 @@ class PlayScript {
 public:
     // Longest wait a line may ask for; anything longer is a typo rather than a test.
     static constexpr double kMaxWaitSeconds = 3600;
+    // What a whole script may ask for: its waits together, and its actions. A small file must not
+    // keep the tool busy for hours.
+    static constexpr double kMaxTotalWaitSeconds = 3600;
+    static constexpr int kMaxActions = 10'000;
 
     // The script in the text, or none with `error` set to "script line N: what is wrong" for the
     // first line that cannot be read.

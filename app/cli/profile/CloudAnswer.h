@@ -14,6 +14,8 @@ public:
     const std::optional<std::string>& Answer() const { return answer_; }
     std::optional<std::string> Error() const;
     bool HasData() const;
+    // What makes the answer's data no whole save of this game ("it is empty", ...), or none.
+    std::optional<std::string> SaveProblem() const;
 
 protected:
     void Awake() override;

@@ -57,7 +57,14 @@ int RunCloudTransfer(CloudDirection direction, const Args& args, std::ostream& o
         err << tool << ": the saved-games service in '" << cloud << "' sent no save\n";
         return kExitProblems;
     }
+    if (const auto problem = save ? std::nullopt : answer->SaveProblem()) {
+        err << tool << ": the saved game in '" << cloud << "' is not a save of this game (" << *problem
+            << ")\n";
+        return kExitProblems;
+    }
     session.Shutdown();
+    if (session.ReportUnsaved(err))
+        return kExitProblems;
     out << name << ": done\n";
     return kExitOk;
 }

@@ -187,7 +187,7 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
     }
     session.Shutdown();
     out << request->out << "\n";
-    return kExitOk;
+    return session.ReportUnsaved(err) ? kExitProblems : kExitOk;
 }
 
 }  // namespace cli

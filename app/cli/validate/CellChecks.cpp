@@ -107,6 +107,12 @@ void CellChecks::CheckRow(const TableFile& file, const TableFile::Row& row) {
                       TextFormat::Format("more cells than the header's {0}: a comma or tab inside a cell splits it",
                                          file.Reader().ColumnCount()));
     }
+    if (row.read && row.cellCount < file.Reader().ColumnCount()) {
+        problems_.Add(file, row.line,
+                      TextFormat::Format("{0} of the header's {1} cells: the row is cut short, and the game reads the "
+                                         "missing ones as 0 or empty",
+                                         row.cellCount, file.Reader().ColumnCount()));
+    }
     const auto& words = StringToIdManager::Instance();
     for (std::size_t i = 0; i < schema.columns.size(); ++i) {
         const ColumnSpec& column = schema.columns[i];
@@ -146,8 +152,12 @@ std::string CellChecks::CellFault(const TableFile& file, const TableFile::Row& r
     switch (column.kind) {
         case CellKind::Text: return "";
         case CellKind::TextKey: return TextKeyFault(cell);
-        case CellKind::Int:
-            return probe_.Silent([&] { CsvReader::ToInt32(cell); }) ? "" : "is not a 32-bit whole number";
+        case CellKind::Int: {
+            int v = 0;
+            if (!probe_.Silent([&] { v = CsvReader::ToInt32(cell); }))
+                return "is not a 32-bit whole number";
+            return column.notNegative && v < 0 ? "is below 0" : "";
+        }
         case CellKind::Float:
             return probe_.Silent([&] { CsvReader::ToSingle(cell); }) ? "" : "is not a number such as 0.12";
         case CellKind::Bool:

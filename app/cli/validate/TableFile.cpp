@@ -41,6 +41,7 @@ TableFile::TableFile(const TableSchema& schema, int index) : schema_(&schema), i
         row.line = reader_.LineNumber();
         row.read = Passes(schema.rule, reader_.Cell(schema.keyColumn));
         row.extraCells = !reader_.Cell(reader_.ColumnCount()).empty();
+        row.cellCount = reader_.CellCount();
         for (const auto& c : schema.columns)
             row.cells.push_back(reader_.Cell(c.name));
         rows_.push_back(std::move(row));

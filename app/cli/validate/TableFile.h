@@ -15,6 +15,7 @@ public:
         int line = 0;                    // 1-based line of the file
         bool read = false;               // its key passes the table's rule, so the game reads it
         bool extraCells = false;         // a cell past the header's last column holds text
+        int cellCount = 0;               // cells on its line
         std::vector<std::string> cells;  // one per schema column, as the reader gives them
     };
 

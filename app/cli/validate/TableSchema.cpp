@@ -10,6 +10,8 @@ using CSO = CsvReader::ColumnSeparatorOption;
 using K = CellKind;
 
 ColumnSpec Required(std::string name, CellKind kind) { return {std::move(name), kind, true, {}}; }
+// Amounts the game pays, charges or counts down: below 0 a price would pay the player.
+ColumnSpec Amount(std::string name) { return {std::move(name), K::Int, false, {}, true}; }
 ColumnSpec Goods(std::string idColumn, std::string typeColumn) {
     return {std::move(idColumn), K::GoodsId, false, std::move(typeColumn)};
 }
@@ -26,15 +28,15 @@ std::vector<ColumnSpec> DropGroup(int n) {
     const std::string type = TextFormat::Format("Type{0:D2}", n);
     return {{type, K::GoodsType},
             Goods(TextFormat::Format("Value{0:D2}", n), type),
-            {TextFormat::Format("Count{0:D2}", n), K::Int},
-            {TextFormat::Format("Ratio{0:D2}", n), K::Int}};
+            Amount(TextFormat::Format("Count{0:D2}", n)),
+            Amount(TextFormat::Format("Ratio{0:D2}", n))};
 }
 
 std::vector<ColumnSpec> RewardGroup(int n) {
     const std::string type = TextFormat::Format("S{0}Type", n);
     return {{type, K::GoodsType},
             Goods(TextFormat::Format("S{0}Value", n), type),
-            {TextFormat::Format("S{0}Count", n), K::Int}};
+            Amount(TextFormat::Format("S{0}Count", n))};
 }
 
 std::vector<ColumnSpec> BlockerGroup(int n) {
@@ -58,7 +60,7 @@ std::vector<TableSchema> Build() {
 
     TableSchema drops =
         Table("ItemDropTbl", RowRule::KeyNotZero, "ItemDropId", {"ItemDropId"},
-              {{"ItemDropId", K::Int}, {"DropPct", K::Int}, {"MaxDropCount", K::Int}, {"RatioSum", K::Int}});
+              {{"ItemDropId", K::Int}, Amount("DropPct"), Amount("MaxDropCount"), Amount("RatioSum")});
     AddGroups(drops.columns, 0, 4, DropGroup);
     s.push_back(std::move(drops));
 
@@ -69,9 +71,11 @@ std::vector<TableSchema> Build() {
     TableSchema levels = Table("LevelTbl", RowRule::KeyNotZero, "Stage", {"Stage"}, {{"Stage", K::Int}});
     for (const char* c : {"X", "Y", "Click"})
         levels.columns.push_back(Required(c, K::Int));
-    for (const char* c : {"YMax", "Gem", "GemMax", "Mine", "MineMax", "MineDamage", "BadCheck", "Score", "Star1",
-                          "Star2", "Star3", "RewardId", "DropItemId", "StartOpen", "RecommendWaitSec"})
+    for (const char* c : {"YMax", "RewardId", "DropItemId"})
         levels.columns.push_back({c, K::Int});
+    for (const char* c : {"Gem", "GemMax", "Mine", "MineMax", "MineDamage", "BadCheck", "Score", "Star1", "Star2",
+                          "Star3", "StartOpen", "RecommendWaitSec"})
+        levels.columns.push_back(Amount(c));
     levels.columns.push_back({"GemPct", K::Float});
     levels.columns.push_back({"MinePct", K::Float});
     s.push_back(std::move(levels));
@@ -79,7 +83,7 @@ std::vector<TableSchema> Build() {
     s.push_back(Table("BriefingTbl", RowRule::KeyNotZero, "Stage", {"Stage"},
                       {{"Stage", K::Int}, {"ImageKey", K::Text}, {"TextKey", K::TextKey}}));
     s.push_back(Table("BlockerTbl", RowRule::KeyNotZero, "ID", {"ID"},
-                      {{"ID", K::Int}, {"Life", K::Int}, {"MoveDistance", K::Int}, {"MoveTurn", K::Int}}));
+                      {{"ID", K::Int}, Amount("Life"), Amount("MoveDistance"), Amount("MoveTurn")}));
 
     TableSchema stageBlockers = Table("StageBlockerTbl", RowRule::KeyNotZero, "Stage", {"Stage"}, {{"Stage", K::Int}});
     AddGroups(stageBlockers.columns, 0, StageBlockerData::columnCount_ - 1, BlockerGroup);
@@ -106,32 +110,32 @@ std::vector<TableSchema> Build() {
                        Required("Type", K::GoodsType),
                        Goods("Value", "Type"),
                        Required("Name", K::TextKey),
-                       {"Count", K::Int},
+                       Amount("Count"),
                        {"IconId", K::Int},
                        Required("MoneyType", K::MoneyId),
-                       {"Price", K::Int},
+                       Amount("Price"),
                        {"salePct", K::Text}}));
     s.push_back(Table(
         "ClickCountSaleTbl", RowRule::KeyIsGoodsWord, "Type", {},
-        {{"BuyTime", K::Int}, {"Type", K::GoodsType}, Goods("Value", "Type"), {"Count", K::Int}, {"Price", K::Int}}));
+        {Amount("BuyTime"), {"Type", K::GoodsType}, Goods("Value", "Type"), Amount("Count"), Amount("Price")}));
     // Count and GroupId are in the table, but nobody reads them.
     s.push_back(Table("StageShopTbl", RowRule::KeyNotZero, "GoodsID", {"Type", "Value", "BuyTimes"},
                       {{"GoodsID", K::Int},
                        Required("Type", K::GoodsType),
                        Goods("Value", "Type"),
                        {"Count", K::Text},
-                       {"GoldPrice", K::Int},
-                       {"BuyTimes", K::Int},
+                       Amount("GoldPrice"),
+                       Amount("BuyTimes"),
                        {"GroupId", K::Text}}));
     // A quest id counts once per quest type; the same id under another type is another quest.
     s.push_back(Table("QuestTbl", RowRule::KeyNotZero, "QuestId", {"Type", "QuestId"},
                       {{"QuestId", K::Int},
                        Required("Type", K::QuestType),
                        {"typeOrder", K::Int},
-                       {"Value", K::Int},
+                       Amount("Value"),
                        {"RwType", K::GoodsType},
                        Goods("RwIdValue", "RwType"),
-                       {"RwCount", K::Int},
+                       Amount("RwCount"),
                        {"Achieve", K::Bool},
                        {"AppearInList", K::Bool},
                        {"Google", K::Text},

@@ -35,6 +35,7 @@ struct ColumnSpec {
     CellKind kind;
     bool required = false;   // an empty cell in a read row is a problem too
     std::string typeColumn;  // GoodsId only
+    bool notNegative = false;  // Int only: a price, count, ratio, life or reward below 0 is a problem
 };
 
 struct TableSchema {
