@@ -8,6 +8,7 @@
 #include "engine/core/Waits.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/AdsManager.h"
+#include "game/IGoodsReceiver.h"
 #include "game/KeyString.h"
 #include "game/LoadSave.h"
 #include "game/SaveJson.h"
@@ -215,11 +216,31 @@ bool GameManager::BuyGoodsInShop(int goodsId) {
 }
 
 bool GameManager::BuyGoodsWithGold(const ShopData& sd) {
+    // Never the price without the goods: goods that cannot be granted here are not sold.
+    if (!CanGrantGoods(sd.type, sd.idValue)) {
+        LogWrapper::Instance().Logf(LogType::LT_Warning, "BuyGoodsWithGold() goods {0} cannot be granted here",
+                                    sd.goodsId);
+        return false;
+    }
     SaveTransaction together;  // the price and the goods are kept together or not at all
     if (!DecMoney(BuyType::Buy_Gold, sd.price))
         return false;
-    AddGoods(sd.type, sd.idValue, sd.count);
+    if (goodsReceiver_ && goodsReceiver_->CanReceiveGoods(sd.type, sd.idValue))
+        goodsReceiver_->ReceiveGoods(sd.type, sd.idValue, sd.count);
+    else
+        AddGoods(sd.type, sd.idValue, sd.count);
     return true;
+}
+
+bool GameManager::CanGrantGoods(GoodsType gt, int idValue) const {
+    if (goodsReceiver_ && goodsReceiver_->CanReceiveGoods(gt, idValue))
+        return true;
+    switch (gt) {
+    case GoodsType::GT_Item:
+        return idValue > static_cast<int>(ItemID::Item_ID_None) && idValue < static_cast<int>(ItemID::Item_ID_Max);
+    case GoodsType::GT_Money: return true;
+    default: return false;
+    }
 }
 
 bool GameManager::AddGoods(GoodsType gt, int idValue, int count) {
@@ -461,6 +482,16 @@ void GameManager::SaveSettingsToLocalFile() {
     dic[KeyString::GS::SavedTime] = settings.savedTime_;
     dic[KeyString::GS::iCloudSave] = settings.iCloudSave_;
     LoadSave::SavePartDataToLocalFile(KeyString::GS::Settings, dic);
+}
+
+void GameManager::RaiseVideoAdsReward() {
+    if (tcbVideoAdsReward_)
+        tcbVideoAdsReward_->Handle(this, AdsEventArgs{});
+}
+
+void GameManager::RaiseVideoAdsClosed() {
+    if (tcbVideoAdsClosed_)
+        tcbVideoAdsClosed_->Handle(this, AdsEventArgs{});
 }
 
 void GameManager::OnVideoAdsReward(const void* sender, const AdsEventArgs& args) {

@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
+#include "game/ShopBackground.h"
 #include "game/SvShortcutManager.h"
 #include "services/extensions/PopupBase.h"
 #include "stage/BriefWindow.h"
@@ -42,6 +43,8 @@ void StageMapCanvas::UiInit() {
         briefWndMng_->WindowShowHide(false);
     if (tipWnd_)
         tipWnd_->WindowShowHide(false);
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(false);
     StartRoutine(UpdateUI());
 }
 
@@ -81,6 +84,21 @@ void StageMapCanvas::OnBackButtonPress() {
     PlayButtonClickSound();
     if (quitWindow_)
         quitWindow_->Show();
+}
+
+void StageMapCanvas::ShowShopWindow() {
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(true);
+}
+
+void StageMapCanvas::OnGoldButtonClick() {
+    PlayButtonClickSound();
+    ShowShopWindow();
+}
+
+void StageMapCanvas::OnShopButtonClick() {
+    PlayButtonClickSound();
+    ShowShopWindow();
 }
 
 void StageMapCanvas::OnCurrentStageButtonClick() {

@@ -24,6 +24,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/FadeTemplate.h"
 #include "scenes/templates/QuitWindowTemplate.h"
+#include "scenes/templates/ShopWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "services/extensions/MuteButton.h"
@@ -130,7 +131,11 @@ void TopBar(Parts& p) {
     quit->AddListener([canvas] { canvas->OnBackButtonPress(); });
     quit->gameObject().AddComponent<PlatformObject>()->platform = engine::RuntimePlatform::LinuxPlayer;
 
+    // The gold is a button too: a tap opens the shop.
     GameObject* gold = UiBuild::Node("Gold", bar, -220, 0);
+    auto* goldButton = UiBuild::Node("Button", gold, 20, 0)->AddComponent<engine::Button>();
+    goldButton->size = {160, 64};
+    goldButton->AddListener([canvas] { canvas->OnGoldButtonClick(); });
     UiBuild::Picture(*UiBuild::Node("Icon", gold, -30, 0), SpriteNames::kIconGold, {52, 52});
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 55, 0), "0", {100, 56}, 36);
     goldText->alignment = engine::Text::Alignment::Left;
@@ -161,6 +166,22 @@ void TopBar(Parts& p) {
         b->gameObject().AddComponent<DebugObject>();
         debug->debugOnlyObjects.emplace_back(&b->gameObject());
     }
+}
+
+// The column of round buttons down the right edge, under the top bar: shop, achievements,
+// leaderboards, options, more games.
+void SideButtons(Parts& p) {
+    const float top = p.height / 2 - StageMapSceneBuilder::kTopBarHeight - 56;
+    GameObject* column = UiBuild::Node("SideButtons", p.canvasObj, 318, top);
+    StageMapCanvas* canvas = p.canvas;
+    float y = 0;
+    auto next = [&](std::string name, std::string_view icon) {
+        engine::Button* b = AddButton(column, std::move(name), 0, y, SpriteNames::kButtonRound, {68, 68}, "", false);
+        UiBuild::Picture(*UiBuild::Node("Icon", &b->gameObject()), icon, {42, 42});
+        y -= 84;
+        return b;
+    };
+    next("ShopButton", SpriteNames::kIconShop)->AddListener([canvas] { canvas->OnShopButtonClick(); });
 }
 
 // The footer with the button that scrolls back to the player's stage.
@@ -288,8 +309,10 @@ void StageMapSceneBuilder::Build() {
     ScrollView(p);
     TopBar(p);
     Footer(p);
+    SideButtons(p);
     Brief(p);
     Tip(p);
+    p.canvas->SetShopWindow(ShopWindowTemplate::Build(p.canvasObj));
     p.canvas->SetQuitWindow(QuitWindowTemplate::Build(p.canvasObj));
     p.canvas->SetFadeInPanel(FadeTemplate::FadeInPanel(p.canvasObj));
 

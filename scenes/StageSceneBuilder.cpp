@@ -42,6 +42,7 @@
 #include "scenes/templates/ScoreAddEffectTemplate.h"
 #include "scenes/templates/ScoreMultiEffectTemplate.h"
 #include "scenes/templates/ScoreUpBannerTemplate.h"
+#include "scenes/templates/ShopWindowTemplate.h"
 #include "scenes/templates/StageCompleteBannerTemplate.h"
 #include "scenes/templates/StarLineEffectTemplate.h"
 #include "scenes/templates/SurplusScoreEffectTemplate.h"
@@ -111,6 +112,8 @@ struct Parts {
     ClickCountSaleWindow* saleWindow = nullptr;
     PauseWindow* pauseWindow = nullptr;
     engine::Button* pauseButton = nullptr;
+    engine::Button* shopButton = nullptr;
+    ShopBackground* shop = nullptr;
     engine::Button* goldUpButton = nullptr;
     std::vector<engine::Button*> soundButtons;  // play the click sound when pressed
     GameStageEffectManager* effects = nullptr;
@@ -264,6 +267,11 @@ void BuildBottomRow(Parts& p) {
     engine::Text* caution = UiBuild::Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
     caution->alignment = engine::Text::Alignment::Right;
     cautionObj->SetActive(false);
+    // The gold is the shop's button: a tap opens the shop, the chest at its end says so.
+    auto* shopButton = goldObj->AddComponent<engine::Button>();
+    shopButton->size = {240, 56};
+    UiBuild::Picture(*UiBuild::Node("ShopIcon", goldObj, 96, 0), SpriteNames::kIconShop, {46, 46});
+    p.shopButton = shopButton;
     auto* gold = goldObj->AddComponent<GameStageGold>();
     gold->SetTexts(goldText, caution);
     if (engine::Application::IsDevelopmentBuild()) {
@@ -403,6 +411,7 @@ void BuildCanvas(Parts& p) {
     BuildGoalWindow(p);
     BuildSaleWindow(p);
     BuildPauseWindow(p);
+    p.shop = ShopWindowTemplate::Build(p.canvasObj);
 }
 
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.
@@ -482,6 +491,7 @@ void Wire(Parts& p) {
     canvas->SetTutorialUi(p.tutorial);
     canvas->SetSaleWindow(p.saleWindow);
     canvas->SetPauseWindow(p.pauseWindow);
+    canvas->SetShopWindow(p.shop);
     canvas->SetBannerTemplates(&StageCompleteBannerTemplate::Get(), &OutOfMovesBannerTemplate::Get(),
                                &ClosingBannerTemplate::Get());
     canvas->SetButtonClickSound(p.buttonSound);
@@ -500,6 +510,10 @@ void Wire(Parts& p) {
     p.pauseButton->AddListener([canvas] {
         canvas->PlayButtonClickSound();
         canvas->OnBackButtonPress();
+    });
+    p.shopButton->AddListener([canvas] {
+        canvas->PlayButtonClickSound();
+        canvas->ShowShopWindow();
     });
     if (p.goldUpButton)
         p.goldUpButton->AddListener([canvas] {

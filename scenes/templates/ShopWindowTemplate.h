@@ -1,0 +1,21 @@
+// The shop window (map and stage): the rewarded-video button over a grid of the shop's goods.
+#pragma once
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+class ShopBackground;
+
+class ShopWindowTemplate {
+public:
+    static constexpr const char* kName = "ShopWindow";
+    static constexpr const char* kGoodsName = "ShopGoods";
+    static constexpr const char* kVideoButtonPath = "Panel/RewardAdsButton";
+    static constexpr const char* kGoodsPath = "Panel/GoodsAnchor/Goods";
+
+    // Builds the window under the canvas; hidden.
+    static ShopBackground* Build(engine::GameObject* canvasObj);
+    // One goods button.
+    static const engine::Template& Goods();
+};
