@@ -15,6 +15,7 @@
 #include "game/SaveTransaction.h"
 #include "services/api/CloudSync.h"
 #include "services/api/GameCenter.h"
+#include "services/extensions/AudioManager.h"
 #include "util/LogWrapper.h"
 #include "util/TextFormat.h"
 
@@ -470,8 +471,25 @@ void GameManager::LoadSettingsFromLocalFile() {
     }
     if (settings.language_ == 0)
         settings.language_ = tableManager_.LanguageTbl().GetLanguageCodeOfSystem();
-    engine::AudioMixer::SetFloat("EffectVolume", settings.soundFx_ ? 0.0f : -80.0f);
-    engine::AudioMixer::SetFloat("MusicVolume", settings.music_ ? 0.0f : -80.0f);
+    SetSoundFx(settings.soundFx_);
+    SetMusic(settings.music_);
+}
+
+void GameManager::SetSoundFx(bool on) {
+    settings.soundFx_ = on;
+    engine::AudioMixer::SetFloat("EffectVolume", on ? 0.0f : -80.0f);
+    // The services' own switch is kept the same, so no second mute can linger behind this one.
+    if (auto* audio = engine::FindObjectOfType<larkspur::fennel::extensions::AudioManager>())
+        if (audio->MuteSound() == on)
+            audio->SetMuteSound(!on);
+}
+
+void GameManager::SetMusic(bool on) {
+    settings.music_ = on;
+    engine::AudioMixer::SetFloat("MusicVolume", on ? 0.0f : -80.0f);
+    if (auto* audio = engine::FindObjectOfType<larkspur::fennel::extensions::AudioManager>())
+        if (audio->MuteMusic() == on)
+            audio->SetMuteMusic(!on);
 }
 
 void GameManager::SaveSettingsToLocalFile() {

@@ -117,6 +117,10 @@ public:
     // Settings.
     void LoadSettingsFromLocalFile();
     void SaveSettingsToLocalFile();
+    // The one sound state: the map's switches and the options show and change these. The mixer
+    // follows at once; the settings are written when the application ends.
+    void SetSoundFx(bool on);
+    void SetMusic(bool on);
 
     // Rewarded-video hooks (registered by the ads controller). The Raise calls may come from any
     // thread; the On handlers run on the main loop soon after.

@@ -1,5 +1,5 @@
 // The stage map screen's root: the scrolling stages, the gold, the current-stage and development
-// buttons, the brief, tip and shop windows, the fade-in and the quit window on the back key.
+// buttons, the brief, tip, shop and options windows, the fade-in and the quit window on the back key.
 #pragma once
 #include <vector>
 
@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 
 class BriefWindow;
+class LanguageSelectWindow;
+class OptionWindow;
+class RatingWindow;
 class ShopBackground;
 class SvShortcutManager;
 class TipWindow;
@@ -36,6 +39,11 @@ public:
     void SetTipWindow(TipWindow* tip) { tipWnd_ = tip; }
     void SetQuitWindow(larkspur::fennel::extensions::PopupBase* quit) { quitWindow_ = quit; }
     void SetShopWindow(ShopBackground* shop) { shopBackground_ = shop; }
+    void SetOptionWindows(OptionWindow* options, LanguageSelectWindow* language, RatingWindow* rating) {
+        optionWindow_ = options;
+        languageWindow_ = language;
+        ratingWindow_ = rating;
+    }
     void SetFadeInPanel(engine::GameObject* panel) { fadeInPanel_ = panel; }
     void SetButtonClickSound(engine::AudioSource* sound) { buttonClickSound_ = sound; }
 
@@ -43,6 +51,9 @@ public:
     BriefWindow* Brief() const { return briefWndMng_; }
     TipWindow* Tip() const { return tipWnd_; }
     ShopBackground* Shop() const { return shopBackground_; }
+    OptionWindow* Options() const { return optionWindow_; }
+    LanguageSelectWindow* Language() const { return languageWindow_; }
+    RatingWindow* Rating() const { return ratingWindow_; }
     engine::Text* GoldText() const { return goldCount_; }
     engine::Text* LevelUpLabel() const { return levelUpLabel_; }
     engine::GameObject* FadeInPanel() const { return fadeInPanel_; }
@@ -59,6 +70,10 @@ public:
     void OnBackButtonPress();
     void OnGoldButtonClick();
     void OnShopButtonClick();
+    void OnOptionButtonClick();
+    void OnAchievementButtonClick();
+    void OnRankingButtonClick();
+    void OnMoreGamesButtonClick();
     void OnCurrentStageButtonClick();
     // Development build only; elsewhere they do nothing.
     void OnInitDataButtonClick();
@@ -80,6 +95,9 @@ private:
     BriefWindow* briefWndMng_ = nullptr;
     TipWindow* tipWnd_ = nullptr;
     ShopBackground* shopBackground_ = nullptr;
+    OptionWindow* optionWindow_ = nullptr;
+    LanguageSelectWindow* languageWindow_ = nullptr;
+    RatingWindow* ratingWindow_ = nullptr;
     larkspur::fennel::extensions::PopupBase* quitWindow_ = nullptr;
     engine::GameObject* fadeInPanel_ = nullptr;
     engine::AudioSource* buttonClickSound_ = nullptr;
