@@ -141,7 +141,7 @@ std::vector<std::string> SpriteNames::All() {
     add(kQuitPanel);
     // The shop, the options and the windows they open.
     for (std::string_view n : {kIconShop, kIconOptions, kIconAchievement, kIconRanking, kIconVideo, kIconVideoOff,
-                               kIconCloudSave, kIconCloudLoad, kIconLanguage, kIconRating, kToggleOn, kToggleOff})
+                               kIconCloudSave, kIconCloudLoad, kIconLanguage, kIconRating, kIconShare, kToggleOn, kToggleOff})
         add(n);
     for (std::string_view n : {kTutorialFinger, kTutorialHoleRound, kTutorialHoleSquare, kTutorialSubMarker,
                                kTutorialTextPanel, kTutorialButtonNext, kTutorialButtonSkip})

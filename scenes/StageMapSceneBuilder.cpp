@@ -30,6 +30,7 @@
 #include "scenes/templates/QuitWindowTemplate.h"
 #include "scenes/templates/ShopWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
+#include "scenes/templates/WindowFrame.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "services/extensions/QuitAppWindow.h"
 #include "stage/BigStarManager.h"
@@ -269,6 +270,7 @@ void Brief(Parts& p) {
     p.brief->SetStartButton(start);
     BriefWindow* brief = p.brief;
     close->AddListener([brief] { brief->WindowShowHide(false); });
+    WindowFrame::OnBack(*panel, [brief] { brief->WindowShowHide(false); });
 }
 
 void Tip(Parts& p) {
@@ -281,6 +283,8 @@ void Tip(Parts& p) {
     p.tip = window->AddComponent<TipWindow>();
     p.tip->SetPanel(panel);
     p.tip->SetParts(image, text);
+    TipWindow* tip = p.tip;
+    WindowFrame::OnBack(*panel, [tip] { tip->WindowShowHide(false); });
 }
 
 }  // namespace

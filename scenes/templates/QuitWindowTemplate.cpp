@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/Promotion.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
@@ -85,6 +86,20 @@ ext::QuitAppWindow* QuitWindowTemplate::Build(engine::GameObject* canvasObj) {
                 p->PlayClickSound();
         });
     texts->SetButtons(quit, play);
+    // The developer's other games, under the two answers, where the store can be opened.
+    engine::GameObject* moreObj = UiBuild::Node("MoreGamesButton", panel, 0, -185);
+    engine::Button* more = UiBuild::Press(*moreObj, SpriteNames::kButtonPlain, {240, 56}, "");
+    engine::GameObject* moreLabel = moreObj->FindChild("Label");
+    auto* moreText = moreLabel->GetComponent<engine::Text>();
+    moreText->SetText(UiTranslator::GetString("option.moregames"));
+    moreText->fontSize = 26;
+    moreLabel->AddComponent<UiTranslator>()->SetKeyString("option.moregames");
+    more->AddListener([weakPopup] {
+        if (ext::QuitAppWindow* p = weakPopup.Get())
+            p->PlayClickSound();
+        Promotion::OpenStoreDeveloperPage();
+    });
+    moreObj->SetActive(Promotion::Available());
     texts->quitButtonClickEvent.push_back([weakTexts] {
         if (QuitGameWindow* w = weakTexts.Get())
             w->GameQuit();

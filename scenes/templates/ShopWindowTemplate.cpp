@@ -36,18 +36,24 @@ engine::AnimationClip Pulse() {
     return clip;
 }
 
-RewardAdsButton* VideoButton(engine::GameObject* panel) {
-    engine::GameObject* go = UiBuild::Node("RewardAdsButton", panel, 0, 290);
-    engine::Button* b = UiBuild::Press(*go, SpriteNames::kButtonPlain, {520, 120}, "");
+}  // namespace
+
+RewardAdsButton* ShopWindowTemplate::VideoButton(engine::GameObject* parent, float x, float y, float width) {
+    engine::GameObject* go = UiBuild::Node("RewardAdsButton", parent, x, y);
+    const float h = 120;
+    engine::Button* b = UiBuild::Press(*go, SpriteNames::kButtonPlain, {width, h}, "");
     SceneAudio::AddButtonSound(*b);
-    engine::Image* icon = UiBuild::Picture(*UiBuild::Node("Icon", go, -190, 0), SpriteNames::kIconVideo, {84, 84});
-    engine::Text* label = UiBuild::Translated(*UiBuild::Node("Text", go, 10, 18), "shop.video", {300, 44}, 34);
+    const float left = -width / 2 + 70;
+    engine::Image* icon = UiBuild::Picture(*UiBuild::Node("Icon", go, left, 0), SpriteNames::kIconVideo, {84, 84});
+    const float middle = (left + 42 + width / 2) / 2;  // between the icon and the right end
+    engine::Text* label =
+        UiBuild::Translated(*UiBuild::Node("Text", go, middle, 18), "shop.video", {width - 160, 44}, 34);
     label->bold = true;
-    GameObject* amountObj = UiBuild::Node("Amount", go, 10, -26);
+    GameObject* amountObj = UiBuild::Node("Amount", go, middle - 20, -26);
     UiBuild::Picture(*UiBuild::Node("Coin", amountObj, -60, 0), SpriteNames::kHudGoldIcon, {36, 36});
     engine::Text* amount = UiBuild::Label(*amountObj, "", {100, 38}, 30, {1, 0.86f, 0.4f, 1});
     amount->bold = true;
-    engine::Text* timer = UiBuild::Label(*UiBuild::Node("Timer", go, 190, 0), "", {120, 44}, 32);
+    engine::Text* timer = UiBuild::Label(*UiBuild::Node("Timer", go, width / 2 - 60, -26), "", {100, 36}, 26);
     timer->bold = true;
     auto* animator = go->AddComponent<engine::Animator>();
     animator->AddClip(Pulse());
@@ -59,8 +65,6 @@ RewardAdsButton* VideoButton(engine::GameObject* panel) {
     ads->SetAnimation(animator);
     return ads;
 }
-
-}  // namespace
 
 const engine::Template& ShopWindowTemplate::Goods() {
     static const engine::Template tpl(kGoodsName, [](engine::GameObject& root) {
@@ -85,7 +89,7 @@ const engine::Template& ShopWindowTemplate::Goods() {
 
 ShopBackground* ShopWindowTemplate::Build(engine::GameObject* canvasObj) {
     const WindowFrame::Parts w = WindowFrame::Build(canvasObj, kName, "shop.title", kPanel);
-    RewardAdsButton* video = VideoButton(w.panel);
+    RewardAdsButton* video = VideoButton(w.panel, 0, 290, 520);
     engine::GameObject* anchor = UiBuild::Node("GoodsAnchor", w.panel, 0, 200);
     engine::GameObject* gridObj = UiBuild::Node("Goods", anchor);
     auto* grid = gridObj->AddComponent<engine::GridLayout>();

@@ -5,6 +5,7 @@ namespace engine {
 class GameObject;
 class Template;
 }  // namespace engine
+class RewardAdsButton;
 class ShopBackground;
 
 class ShopWindowTemplate {
@@ -16,6 +17,8 @@ public:
 
     // Builds the window under the canvas; hidden.
     static ShopBackground* Build(engine::GameObject* canvasObj);
+    // The rewarded-video button (the shop's, and the click sale's when the gold is short).
+    static RewardAdsButton* VideoButton(engine::GameObject* parent, float x, float y, float width);
     // One goods button.
     static const engine::Template& Goods();
 };
