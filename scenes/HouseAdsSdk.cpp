@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/Waits.h"
@@ -78,6 +79,7 @@ public:
     }
 
     void ShowInterstitial() {
+        engine::Debug::Log("HouseAds: interstitial shown");
         interstitialLoaded = false;
         GameObject* card = FullScreen(kInterstitialName);
         engine::Image* panel = UiBuild::Picture(*UiBuild::Node("Panel", card), SpriteNames::kWindowPanel, {560, 720});
@@ -102,6 +104,7 @@ public:
     }
 
     void ShowVideo() {
+        engine::Debug::Log("HouseAds: rewarded video shown");
         videoLoaded = false;
         GameObject* card = FullScreen(kVideoName);
         engine::Image* panel = UiBuild::Picture(*UiBuild::Node("Panel", card), SpriteNames::kWindowPanel, {600, 520});
@@ -139,6 +142,7 @@ private:
     }
 
     void CloseInterstitial(GameObject* card) {
+        engine::Debug::Log("HouseAds: interstitial closed");
         StopRoutine(interstitialShow_);
         card->Destroy();
         StartRoutine(Tell(&AdsSdk::onInterstitialClosed));
