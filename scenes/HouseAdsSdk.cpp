@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "scenes/SpriteNames.h"
+#include "scenes/StageMapSceneBuilder.h"
 #include "scenes/UiBuild.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "tables/UiTranslator.h"
@@ -23,7 +24,6 @@ using engine::GameObject;
 namespace {
 
 constexpr engine::Vector2 kBanner{420, 76};
-constexpr float kBannerY = -engine::Canvas::referenceHeight / 2 + 45;  // in the map's footer
 constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight * 2};
 constexpr int kClipCells = 5;
 
@@ -45,7 +45,9 @@ public:
     void MakeBanner() {
         if (banner_)
             return;
-        banner_ = UiBuild::Node(kBannerName, &gameObject(), 0, kBannerY);
+        // In the map's footer, at the screen's bottom edge however tall the screen is.
+        const float y = -StageMapSceneBuilder::CanvasHeight() / 2 + StageMapSceneBuilder::kFooterHeight / 2;
+        banner_ = UiBuild::Node(kBannerName, &gameObject(), 0, y);
         engine::Image* back = UiBuild::Picture(*banner_, SpriteNames::kHudGoalBack, kBanner, true);
         back->SetType(engine::Image::Type::Sliced);
         UiBuild::Picture(*UiBuild::Node("Logo", banner_, -170, 0), SpriteNames::kGem, {56, 56});
