@@ -12,8 +12,6 @@ class ShopWindowTemplate {
 public:
     static constexpr const char* kName = "ShopWindow";
     static constexpr const char* kGoodsName = "ShopGoods";
-    static constexpr const char* kVideoButtonPath = "Panel/RewardAdsButton";
-    static constexpr const char* kGoodsPath = "Panel/GoodsAnchor/Goods";
 
     // Builds the window under the canvas; hidden.
     static ShopBackground* Build(engine::GameObject* canvasObj);
