@@ -8,12 +8,14 @@
 #include "engine/core/Waits.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/AdsManager.h"
+#include "game/IGoodsReceiver.h"
 #include "game/KeyString.h"
 #include "game/LoadSave.h"
 #include "game/SaveJson.h"
 #include "game/SaveTransaction.h"
 #include "services/api/CloudSync.h"
 #include "services/api/GameCenter.h"
+#include "services/extensions/AudioManager.h"
 #include "util/LogWrapper.h"
 #include "util/UtilityFunctions.h"
 #include "util/TextFormat.h"
@@ -216,11 +218,31 @@ bool GameManager::BuyGoodsInShop(int goodsId) {
 }
 
 bool GameManager::BuyGoodsWithGold(const ShopData& sd) {
+    // Never the price without the goods: goods that cannot be granted here are not sold.
+    if (!CanGrantGoods(sd.type, sd.idValue)) {
+        LogWrapper::Instance().Logf(LogType::LT_Warning, "BuyGoodsWithGold() goods {0} cannot be granted here",
+                                    sd.goodsId);
+        return false;
+    }
     SaveTransaction together;  // the price and the goods are kept together or not at all
     if (!DecMoney(BuyType::Buy_Gold, sd.price))
         return false;
-    AddGoods(sd.type, sd.idValue, sd.count);
+    if (goodsReceiver_ && goodsReceiver_->CanReceiveGoods(sd.type, sd.idValue))
+        goodsReceiver_->ReceiveGoods(sd.type, sd.idValue, sd.count);
+    else
+        AddGoods(sd.type, sd.idValue, sd.count);
     return true;
+}
+
+bool GameManager::CanGrantGoods(GoodsType gt, int idValue) const {
+    if (goodsReceiver_ && goodsReceiver_->CanReceiveGoods(gt, idValue))
+        return true;
+    switch (gt) {
+    case GoodsType::GT_Item:
+        return idValue > static_cast<int>(ItemID::Item_ID_None) && idValue < static_cast<int>(ItemID::Item_ID_Max);
+    case GoodsType::GT_Money: return true;
+    default: return false;
+    }
 }
 
 bool GameManager::AddGoods(GoodsType gt, int idValue, int count) {
@@ -458,8 +480,25 @@ void GameManager::LoadSettingsFromLocalFile() {
     }
     if (settings.language_ == 0)
         settings.language_ = tableManager_.LanguageTbl().GetLanguageCodeOfSystem();
-    engine::AudioMixer::SetFloat("EffectVolume", settings.soundFx_ ? 0.0f : -80.0f);
-    engine::AudioMixer::SetFloat("MusicVolume", settings.music_ ? 0.0f : -80.0f);
+    SetSoundFx(settings.soundFx_);
+    SetMusic(settings.music_);
+}
+
+void GameManager::SetSoundFx(bool on) {
+    settings.soundFx_ = on;
+    engine::AudioMixer::SetFloat("EffectVolume", on ? 0.0f : -80.0f);
+    // The services' own switch is kept the same, so no second mute can linger behind this one.
+    if (auto* audio = engine::FindObjectOfType<larkspur::fennel::extensions::AudioManager>())
+        if (audio->MuteSound() == on)
+            audio->SetMuteSound(!on);
+}
+
+void GameManager::SetMusic(bool on) {
+    settings.music_ = on;
+    engine::AudioMixer::SetFloat("MusicVolume", on ? 0.0f : -80.0f);
+    if (auto* audio = engine::FindObjectOfType<larkspur::fennel::extensions::AudioManager>())
+        if (audio->MuteMusic() == on)
+            audio->SetMuteMusic(!on);
 }
 
 void GameManager::SaveSettingsToLocalFile() {
@@ -470,6 +509,16 @@ void GameManager::SaveSettingsToLocalFile() {
     dic[KeyString::GS::SavedTime] = settings.savedTime_;
     dic[KeyString::GS::iCloudSave] = settings.iCloudSave_;
     LoadSave::SavePartDataToLocalFile(KeyString::GS::Settings, dic);
+}
+
+void GameManager::RaiseVideoAdsReward() {
+    if (tcbVideoAdsReward_)
+        tcbVideoAdsReward_->Handle(this, AdsEventArgs{});
+}
+
+void GameManager::RaiseVideoAdsClosed() {
+    if (tcbVideoAdsClosed_)
+        tcbVideoAdsClosed_->Handle(this, AdsEventArgs{});
 }
 
 void GameManager::OnVideoAdsReward(const void* sender, const AdsEventArgs& args) {

@@ -25,6 +25,7 @@
 #include "util/ThreadCallback.h"
 
 class AdsManager;
+class IGoodsReceiver;
 class LoadSave;
 
 enum class SceneState : int { SS_Entry = 0, SS_StageMap = 1, SS_GameStage = 2, SS_Result = 3, SS_Exit = 4 };
@@ -116,8 +117,15 @@ public:
     // Settings.
     void LoadSettingsFromLocalFile();
     void SaveSettingsToLocalFile();
+    // The one sound state: the map's switches and the options show and change these. The mixer
+    // follows at once; the settings are written when the application ends.
+    void SetSoundFx(bool on);
+    void SetMusic(bool on);
 
-    // Rewarded-video hooks (registered by the ads controller).
+    // Rewarded-video hooks (registered by the ads controller). The Raise calls may come from any
+    // thread; the On handlers run on the main loop soon after.
+    void RaiseVideoAdsReward();
+    void RaiseVideoAdsClosed();
     void OnVideoAdsReward(const void* sender, const AdsEventArgs& args);
     void OnVideoAdsClosed(const void* sender, const AdsEventArgs& args);
 
@@ -142,8 +150,14 @@ public:
 
     // Goods and money.
     ItemData* AddItemCount(ItemID id, int count);
+    // A purchase charges its price and grants its goods in one store transaction, or changes nothing.
     bool BuyGoodsInShop(int goodsId);
     bool BuyGoodsWithGold(const ShopData& sd);
+    // Whether the goods could be granted here and now: click counts only inside a stage.
+    bool CanGrantGoods(GoodsType gt, int idValue) const;
+    // The stage's screen while it runs; null elsewhere.
+    void SetGoodsReceiver(IGoodsReceiver* receiver) { goodsReceiver_ = receiver; }
+    IGoodsReceiver* GoodsReceiver() const { return goodsReceiver_; }
     bool AddGoods(GoodsType gt, int idValue, int count);
     bool DecMoney(BuyType bt, int price);
 
@@ -181,6 +195,7 @@ private:
     QuestManager questMng_;
     std::unique_ptr<ThreadCallback<AdsEventArgs>> tcbVideoAdsClosed_;
     std::unique_ptr<ThreadCallback<AdsEventArgs>> tcbVideoAdsReward_;
+    IGoodsReceiver* goodsReceiver_ = nullptr;
     bool startUpLoaded_ = false;  // the save and settings were read: writing them back keeps them
     bool shutDownSaved_ = false;
 };

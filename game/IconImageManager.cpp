@@ -21,6 +21,13 @@ const engine::Sprite* IconImageManager::GetIconSprite(GoodsType gt, int id) cons
     return (*it->second)[static_cast<std::size_t>(id)];
 }
 
+const engine::Sprite* IconImageManager::GetShopGoodsIcon(int iconId) const {
+    if (shopGoodsIconSpriteList_.empty())
+        return nullptr;
+    const bool inside = iconId >= 0 && static_cast<std::size_t>(iconId) < shopGoodsIconSpriteList_.size();
+    return shopGoodsIconSpriteList_[inside ? static_cast<std::size_t>(iconId) : 0];
+}
+
 const engine::Sprite* IconImageManager::GetItemButtonSprite(ItemID id, int state) const {
     constexpr int kStates = 3;
     const int at = (static_cast<int>(id) - 1) * kStates + state;

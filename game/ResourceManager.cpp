@@ -8,6 +8,11 @@ const engine::Sprite* ResourceManager::GetIconSprite(GoodsType gt, int id) const
     return sprite ? sprite : sprResourceError;
 }
 
+const engine::Sprite* ResourceManager::GetShopGoodsIcon(int iconId) const {
+    const engine::Sprite* sprite = iconManager ? iconManager->GetShopGoodsIcon(iconId) : nullptr;
+    return sprite ? sprite : sprResourceError;
+}
+
 const engine::Sprite* ResourceManager::GetItemButtonSprite(ItemID id, int state) const {
     const engine::Sprite* sprite = iconManager ? iconManager->GetItemButtonSprite(id, state) : nullptr;
     return sprite ? sprite : sprResourceError;

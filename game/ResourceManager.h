@@ -33,6 +33,7 @@ public:
 
     // The goods icon of (gt, id); sprResourceError when there is none.
     const engine::Sprite* GetIconSprite(GoodsType gt, int id) const;
+    const engine::Sprite* GetShopGoodsIcon(int iconId) const;
     // The item bar's picture of item `id` in button state `state`; sprResourceError when there is none.
     const engine::Sprite* GetItemButtonSprite(ItemID id, int state) const;
     // The tutorial picture of that name; sprResourceError when there is none.

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "game/DetailResultWindow.h"
 #include "game/GameManager.h"
+#include "game/Promotion.h"
+#include "game/RatingWindow.h"
 #include "game/ResultWindow.h"
 #include "services/api/LogEvent.h"
 #include "tables/StageClearRewardData.h"
@@ -19,6 +21,8 @@ void ResultCanvas::ApplyResult() {
     if (applied_)
         return;
     applied_ = true;
+    if (ratingWindow_)
+        ratingWindow_->WindowShowHide(false);
     if (resultWnd_) {
         resultWnd_->WindowShowHide(true);
         resultWnd_->Init();
@@ -91,6 +95,17 @@ std::vector<RewardData> ResultCanvas::ShowReward(bool success) {
     if (resultWnd_)
         resultWnd_->ShowReward(paid);
     return paid;
+}
+
+void ResultCanvas::OnShareButtonClick() {
+    PlayButtonClickSound();
+    Promotion::ShareCurrentScreen(UiTranslator::GetString("Deepfold"), GameManager::Instance()->FirebaseCfg().ShareUrl);
+}
+
+void ResultCanvas::OnRateButtonClick() {
+    PlayButtonClickSound();
+    if (ratingWindow_)
+        ratingWindow_->WindowShowHide(true);
 }
 
 void ResultCanvas::PlayButtonClickSound() {

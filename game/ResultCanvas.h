@@ -11,6 +11,7 @@ namespace engine {
 class AudioSource;
 }
 class DetailResultWindow;
+class RatingWindow;
 class ResultWindow;
 class UiTranslator;
 
@@ -21,6 +22,7 @@ public:
         detailResultWnd_ = detailResultWnd;
     }
     void SetButtonClickSound(engine::AudioSource* sound) { buttonClickSound_ = sound; }
+    void SetRatingWindow(RatingWindow* rating) { ratingWindow_ = rating; }
 
     void ShowStageClearResult(bool success);
     // Pays the stage-clear rewards of the stars this attempt newly earned and shows them; returns
@@ -28,11 +30,15 @@ public:
     std::vector<RewardData> ShowReward(bool success);
     static void SendEventLog(const StageResultInfo& sri);
 
+    // Shares the screen through the promotion tool (its button shows only where there is one).
+    void OnShareButtonClick();
+    void OnRateButtonClick();
     void PlayButtonClickSound();
     // The translators of the texts shown now (hidden windows left out), for the language window.
     std::vector<UiTranslator*> GetAllUiTranslator() const;
 
     bool Applied() const { return applied_; }
+    RatingWindow* Rating() const { return ratingWindow_; }
 
 protected:
     void Start() override;
@@ -42,6 +48,7 @@ private:
 
     ResultWindow* resultWnd_ = nullptr;
     DetailResultWindow* detailResultWnd_ = nullptr;
+    RatingWindow* ratingWindow_ = nullptr;
     engine::AudioSource* buttonClickSound_ = nullptr;
     bool applied_ = false;
 };

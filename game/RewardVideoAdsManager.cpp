@@ -25,7 +25,9 @@ void RewardVideoAdsManager::CheckVideoRegenTime(bool iCloud, bool changed) {
     const PackedDateTime now = PackedDateTime::FromDateTime(engine::Calendar::Now(), DateKind::Local);
     if (accumulateAdsCount_ >= adsCountMax_) {
         startAdsRegenTime_ = {};
-    } else if (startAdsRegenTime_.IsZero()) {
+    } else if (startAdsRegenTime_.IsZero() || startAdsRegenTime_.Ticks() > now.Ticks()) {
+        // A start after now means the clock was set back: the period starts again from now, or
+        // the refill would wait for the clock to catch up.
         startAdsRegenTime_ = now;
         changed = true;
     } else {

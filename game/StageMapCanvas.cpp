@@ -6,7 +6,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
+#include "game/LanguageSelectWindow.h"
+#include "game/OptionWindow.h"
+#include "game/Promotion.h"
+#include "game/RatingWindow.h"
+#include "game/ShopBackground.h"
 #include "game/SvShortcutManager.h"
+#include "services/api/GameCenter.h"
 #include "services/extensions/PopupBase.h"
 #include "stage/BriefWindow.h"
 #include "stage/TipWindow.h"
@@ -42,6 +48,14 @@ void StageMapCanvas::UiInit() {
         briefWndMng_->WindowShowHide(false);
     if (tipWnd_)
         tipWnd_->WindowShowHide(false);
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(false);
+    if (optionWindow_)
+        optionWindow_->WindowShowHide(false);
+    if (languageWindow_)
+        languageWindow_->WindowShowHide(false);
+    if (ratingWindow_)
+        ratingWindow_->WindowShowHide(false);
     StartRoutine(UpdateUI());
 }
 
@@ -81,6 +95,42 @@ void StageMapCanvas::OnBackButtonPress() {
     PlayButtonClickSound();
     if (quitWindow_)
         quitWindow_->Show();
+}
+
+void StageMapCanvas::ShowShopWindow() {
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(true);
+}
+
+void StageMapCanvas::OnGoldButtonClick() {
+    PlayButtonClickSound();
+    ShowShopWindow();
+}
+
+void StageMapCanvas::OnShopButtonClick() {
+    PlayButtonClickSound();
+    ShowShopWindow();
+}
+
+void StageMapCanvas::OnOptionButtonClick() {
+    PlayButtonClickSound();
+    if (optionWindow_)
+        optionWindow_->WindowShowHide(true);
+}
+
+void StageMapCanvas::OnAchievementButtonClick() {
+    PlayButtonClickSound();
+    larkspur::fennel::api::GameCenter::ShowAchievements();
+}
+
+void StageMapCanvas::OnRankingButtonClick() {
+    PlayButtonClickSound();
+    larkspur::fennel::api::GameCenter::ShowAllLeaderboards();
+}
+
+void StageMapCanvas::OnMoreGamesButtonClick() {
+    PlayButtonClickSound();
+    Promotion::OpenStoreDeveloperPage();
 }
 
 void StageMapCanvas::OnCurrentStageButtonClick() {

@@ -1,5 +1,5 @@
 // The stage map screen's root: the scrolling stages, the gold, the current-stage and development
-// buttons, the brief and tip windows, the fade-in and the quit window on the back key.
+// buttons, the brief, tip, shop and options windows, the fade-in and the quit window on the back key.
 #pragma once
 #include <vector>
 
@@ -11,6 +11,10 @@
 #include "engine/ui/Text.h"
 
 class BriefWindow;
+class LanguageSelectWindow;
+class OptionWindow;
+class RatingWindow;
+class ShopBackground;
 class SvShortcutManager;
 class TipWindow;
 class UiTranslator;
@@ -34,12 +38,22 @@ public:
     void SetBriefWindow(BriefWindow* brief) { briefWndMng_ = brief; }
     void SetTipWindow(TipWindow* tip) { tipWnd_ = tip; }
     void SetQuitWindow(larkspur::fennel::extensions::PopupBase* quit) { quitWindow_ = quit; }
+    void SetShopWindow(ShopBackground* shop) { shopBackground_ = shop; }
+    void SetOptionWindows(OptionWindow* options, LanguageSelectWindow* language, RatingWindow* rating) {
+        optionWindow_ = options;
+        languageWindow_ = language;
+        ratingWindow_ = rating;
+    }
     void SetFadeInPanel(engine::GameObject* panel) { fadeInPanel_ = panel; }
     void SetButtonClickSound(engine::AudioSource* sound) { buttonClickSound_ = sound; }
 
     SvShortcutManager* ShortcutManager() const { return svShortcutMng; }
     BriefWindow* Brief() const { return briefWndMng_; }
     TipWindow* Tip() const { return tipWnd_; }
+    ShopBackground* Shop() const { return shopBackground_; }
+    OptionWindow* Options() const { return optionWindow_; }
+    LanguageSelectWindow* Language() const { return languageWindow_; }
+    RatingWindow* Rating() const { return ratingWindow_; }
     engine::Text* GoldText() const { return goldCount_; }
     engine::Text* LevelUpLabel() const { return levelUpLabel_; }
     engine::GameObject* FadeInPanel() const { return fadeInPanel_; }
@@ -50,8 +64,16 @@ public:
     // The translators of the texts shown now (hidden windows left out), for the language window.
     std::vector<UiTranslator*> GetAllUiTranslator() const;
 
+    void ShowShopWindow();
+
     // Button handlers.
     void OnBackButtonPress();
+    void OnGoldButtonClick();
+    void OnShopButtonClick();
+    void OnOptionButtonClick();
+    void OnAchievementButtonClick();
+    void OnRankingButtonClick();
+    void OnMoreGamesButtonClick();
     void OnCurrentStageButtonClick();
     // Development build only; elsewhere they do nothing.
     void OnInitDataButtonClick();
@@ -72,6 +94,10 @@ private:
     engine::Text* levelUpLabel_ = nullptr;
     BriefWindow* briefWndMng_ = nullptr;
     TipWindow* tipWnd_ = nullptr;
+    ShopBackground* shopBackground_ = nullptr;
+    OptionWindow* optionWindow_ = nullptr;
+    LanguageSelectWindow* languageWindow_ = nullptr;
+    RatingWindow* ratingWindow_ = nullptr;
     larkspur::fennel::extensions::PopupBase* quitWindow_ = nullptr;
     engine::GameObject* fadeInPanel_ = nullptr;
     engine::AudioSource* buttonClickSound_ = nullptr;

@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
 #include "game/LoadingCanvas.h"
+#include "scenes/HouseAdsSdk.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SpriteNames.h"
@@ -33,7 +34,7 @@ void EntrySceneBuilder::Build() {
     engine::GameObject* go = engine::GameObject::Create(std::string(GameManager::singletonObjectName));
     go->AddComponent<GameManager>();
     go->AddComponent<LoadSave>();
-    go->AddComponent<AdsManager>();
+    go->AddComponent<AdsManager>()->UseSdk(std::make_unique<HouseAdsSdk>(*go));
     ResourceHolders::Ensure();
     // Up from the start, so the stored mute state holds before the first sound.
     larkspur::fennel::extensions::AudioManager::Instance();

@@ -51,6 +51,7 @@ void FillIcons(IconImageManager& i) {
     i.SetIconLists(All(SpriteNames::DropItemIcons()), All(SpriteNames::DropMoneyIcons()),
                    All(SpriteNames::DropUtilityIcons()));
     i.itemButtonSpriteList_ = All(SpriteNames::ItemButtons());
+    i.shopGoodsIconSpriteList_ = All(SpriteNames::ShopGoodsIcons());
 }
 
 void FillStageMap(StageMapImageManager& m) {

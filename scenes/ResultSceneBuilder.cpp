@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/DetailResultWindow.h"
+#include "game/Promotion.h"
 #include "game/ResultCanvas.h"
 #include "game/ResultWindow.h"
 #include "scenes/ResourceHolders.h"
@@ -26,6 +27,8 @@
 #include "scenes/templates/EffectClip.h"
 #include "scenes/templates/FadeTemplate.h"
 #include "scenes/templates/RewardIconTemplate.h"
+#include "scenes/templates/RatingWindowTemplate.h"
+#include "scenes/templates/WindowFrame.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "stage/BigStarManager.h"
 #include "util/ButtonKey.h"
@@ -202,6 +205,24 @@ void BuildWindow(Parts& p) {
     idle->SetEnabled(false);
 }
 
+// Share (only where the promotion tool is) and rate, at the window's top corners; the rating
+// prompt over everything.
+void BuildShareAndRate(Parts& p) {
+    GameObject* panel = p.canvasObj->FindChild("ResultWindow");
+    ResultCanvas* canvas = p.canvas;
+    engine::Button* share = WindowFrame::IconButton(panel, ResultSceneBuilder::kShareButtonName, -262, 540, 72,
+                                                    SpriteNames::kIconShare);
+    share->AddListener([canvas] { canvas->OnShareButtonClick(); });
+    share->gameObject().SetActive(Promotion::Available());
+    engine::Button* rate = WindowFrame::IconButton(panel, ResultSceneBuilder::kRateButtonName, 262, 540, 72,
+                                                   SpriteNames::kIconRating);
+    rate->AddListener([canvas] { canvas->OnRateButtonClick(); });
+    p.canvas->SetRatingWindow(RatingWindowTemplate::Build(p.canvasObj));
+    // The detail panel closes with the back key too.
+    DetailResultWindow* detail = p.detail;
+    WindowFrame::OnBack(*p.detailObj, [detail] { detail->WindowShowHide(false); });
+}
+
 }  // namespace
 
 void ResultSceneBuilder::Build() {
@@ -226,6 +247,7 @@ void ResultSceneBuilder::Build() {
     BuildDetail(p);
     p.window->SetClearInfoWindow(p.detailObj);
     p.canvas->SetWindows(p.window, p.detail);
+    BuildShareAndRate(p);
     FadeTemplate::FadeInPanel(p.canvasObj);
     p.window->SetFadeOut(FadeTemplate::FadeOutPanel(p.canvasObj));
 

@@ -9,6 +9,8 @@ public:
     static constexpr const char* kMapButtonName = "MapButton";
     static constexpr const char* kReplayButtonName = "ReplayButton";
     static constexpr const char* kNextButtonName = "NextButton";
+    static constexpr const char* kShareButtonName = "ShareButton";
+    static constexpr const char* kRateButtonName = "RateButton";
     static constexpr const char* kInfoButtonName = "InfoButton";
     static constexpr const char* kScoreFxState = "ScoreFx";
     // The next button's idle bounce, every 5 to 10 s while it can be pressed.

@@ -64,6 +64,11 @@ std::vector<std::string> SpriteNames::DropItemIcons() { return Numbered("icon_it
 std::vector<std::string> SpriteNames::DropUtilityIcons() { return Numbered("icon_utility_", 0, 3); }
 std::vector<std::string> SpriteNames::DropMoneyIcons() { return Numbered("icon_money_", 0, 1); }
 
+std::vector<std::string> SpriteNames::ShopGoodsIcons() {
+    return {"icon_item_0", "icon_money_1", "icon_item_2", "icon_item_3", "icon_item_4",
+            "icon_item_5", "icon_utility_1", "icon_utility_1"};
+}
+
 std::string SpriteNames::ItemButton(int id, int state) {
     return "item_button_" + std::to_string(id) + "_" + std::to_string(state);
 }
@@ -134,6 +139,10 @@ std::vector<std::string> SpriteNames::All() {
                                kButtonMap, kLoadingLogo})
         add(n);
     add(kQuitPanel);
+    // The shop, the options and the windows they open.
+    for (std::string_view n : {kIconShop, kIconOptions, kIconAchievement, kIconRanking, kIconVideo, kIconVideoOff,
+                               kIconCloudSave, kIconCloudLoad, kIconLanguage, kIconRating, kIconShare, kToggleOn, kToggleOff})
+        add(n);
     for (std::string_view n : {kTutorialFinger, kTutorialHoleRound, kTutorialHoleSquare, kTutorialSubMarker,
                                kTutorialTextPanel, kTutorialButtonNext, kTutorialButtonSkip})
         add(n);

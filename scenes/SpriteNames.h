@@ -41,6 +41,9 @@ public:
     static std::vector<std::string> DropItemIcons();     // ItemID 0 … 5
     static std::vector<std::string> DropUtilityIcons();  // UtilityID 0 … 3
     static std::vector<std::string> DropMoneyIcons();    // MoneyID 0 … 1
+    // The shop table's icon numbers: 0 none, 1 gold, 2 … 5 the items from the switch on, 6 and 7
+    // the click packs.
+    static std::vector<std::string> ShopGoodsIcons();
 
     // The item bar's buttons, "item_button_{id}_{state}": ItemID 1 … 5, each with ItemButtonState 0 … 2.
     static std::string ItemButton(int id, int state);
@@ -107,6 +110,19 @@ public:
     static constexpr std::string_view kIconGold = "icon_gold";
     static constexpr std::string_view kIconCurrentStage = "icon_current_stage";
     static constexpr std::string_view kIconBack = "icon_back";
+    static constexpr std::string_view kIconShop = "icon_shop";
+    static constexpr std::string_view kIconOptions = "icon_options";
+    static constexpr std::string_view kIconAchievement = "icon_achievement";
+    static constexpr std::string_view kIconRanking = "icon_ranking";
+    static constexpr std::string_view kIconVideo = "icon_video";
+    static constexpr std::string_view kIconVideoOff = "icon_video_off";
+    static constexpr std::string_view kIconCloudSave = "icon_cloud_save";
+    static constexpr std::string_view kIconCloudLoad = "icon_cloud_load";
+    static constexpr std::string_view kIconLanguage = "icon_language";
+    static constexpr std::string_view kIconRating = "icon_rating";
+    static constexpr std::string_view kIconShare = "icon_share";
+    static constexpr std::string_view kToggleOn = "toggle_on";
+    static constexpr std::string_view kToggleOff = "toggle_off";
     // The music and sound switches of the top bar, heard (on) and muted (off).
     static constexpr std::string_view kIconMusicOn = "icon_music_on";
     static constexpr std::string_view kIconMusicOff = "icon_music_off";

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/Promotion.h"
+#include "game/SoundSwitch.h"
 #include "game/StageMapCanvas.h"
 #include "game/SvShortcutManager.h"
 #include "scenes/ResourceHolders.h"
@@ -24,10 +26,13 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/FadeTemplate.h"
 #include "scenes/templates/PromotionButtonTemplate.h"
+#include "scenes/templates/BoardWindowTemplate.h"
+#include "scenes/templates/OptionsWindowTemplate.h"
 #include "scenes/templates/QuitWindowTemplate.h"
+#include "scenes/templates/ShopWindowTemplate.h"
 #include "scenes/templates/StageShortcutTemplate.h"
+#include "scenes/templates/WindowFrame.h"
 #include "services/extensions/AndroidButtonHandler.h"
-#include "services/extensions/MuteButton.h"
 #include "services/extensions/QuitAppWindow.h"
 #include "stage/BigStarManager.h"
 #include "stage/BriefConditionBase.h"
@@ -104,16 +109,14 @@ void ScrollView(Parts& p) {
     scroll->AddValueChangedListener([mng] { mng->OnValueChangedFromScrollRect(); });
 }
 
-// A switch of the top bar: the round button with the group's icon, heard (on) or muted (off).
-void MuteSwitch(GameObject* bar, std::string name, float x, larkspur::fennel::extensions::AudioManager::Group group,
-                std::string_view on, std::string_view off) {
+// A switch of the top bar: the round button with the setting's icon, heard (on) or muted (off).
+void MuteSwitch(GameObject* bar, std::string name, float x, SoundSwitch::Kind kind, std::string_view on,
+                std::string_view off) {
     engine::Button* b = AddButton(bar, std::move(name), x, 0, SpriteNames::kButtonRound, {64, 64}, "");
     engine::Image* icon = UiBuild::Picture(*UiBuild::Node("Icon", &b->gameObject()), on, {40, 40});
-    auto* mute = b->gameObject().AddComponent<larkspur::fennel::extensions::MuteButton>();
-    mute->group = group;
-    mute->image = icon;
-    mute->spriteOn = engine::SpriteLibrary::Get(on);
-    mute->spriteOff = engine::SpriteLibrary::Get(off);
+    auto* sw = b->gameObject().AddComponent<SoundSwitch>();
+    sw->kind = kind;
+    sw->SetParts(b, icon, engine::SpriteLibrary::Get(on), engine::SpriteLibrary::Get(off));
 }
 
 // The desktop's quit button, the gold, the music and sound switches and the testers' level, gold
@@ -131,14 +134,19 @@ void TopBar(Parts& p) {
     quit->AddListener([canvas] { canvas->OnBackButtonPress(); });
     quit->gameObject().AddComponent<PlatformObject>()->platform = engine::RuntimePlatform::LinuxPlayer;
 
+    // The gold is a button too: a tap opens the shop.
     GameObject* gold = UiBuild::Node("Gold", bar, -220, 0);
+    auto* goldButton = UiBuild::Node("Button", gold, 20, 0)->AddComponent<engine::Button>();
+    goldButton->size = {160, 64};
+    goldButton->AddListener([canvas] { canvas->OnGoldButtonClick(); });
     UiBuild::Picture(*UiBuild::Node("Icon", gold, -30, 0), SpriteNames::kIconGold, {52, 52});
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", gold, 55, 0), "0", {100, 56}, 36);
     goldText->alignment = engine::Text::Alignment::Left;
     p.canvas->SetGoldText(goldText);
-    using Group = larkspur::fennel::extensions::AudioManager::Group;
-    MuteSwitch(bar, "MusicButton", 246, Group::Music, SpriteNames::kIconMusicOn, SpriteNames::kIconMusicOff);
-    MuteSwitch(bar, "SoundButton", 318, Group::Sound, SpriteNames::kIconSoundOn, SpriteNames::kIconSoundOff);
+    MuteSwitch(bar, "MusicButton", 246, SoundSwitch::Kind::Music, SpriteNames::kIconMusicOn,
+               SpriteNames::kIconMusicOff);
+    MuteSwitch(bar, "SoundButton", 318, SoundSwitch::Kind::SoundFx, SpriteNames::kIconSoundOn,
+               SpriteNames::kIconSoundOff);
 
     const engine::Vector2 size{100, 84};
     engine::Button* levelUp = AddButton(bar, "LevelUpButton", -52, 0, SpriteNames::kButtonPlain, size, "", false);
@@ -162,6 +170,30 @@ void TopBar(Parts& p) {
         b->gameObject().AddComponent<DebugObject>();
         debug->debugOnlyObjects.emplace_back(&b->gameObject());
     }
+}
+
+// The column of round buttons down the right edge, under the top bar: shop, achievements,
+// leaderboards, options, more games.
+void SideButtons(Parts& p) {
+    const float top = p.height / 2 - StageMapSceneBuilder::kTopBarHeight - 56;
+    GameObject* column = UiBuild::Node("SideButtons", p.canvasObj, 318, top);
+    StageMapCanvas* canvas = p.canvas;
+    float y = 0;
+    auto next = [&](std::string name, std::string_view icon) {
+        engine::Button* b = AddButton(column, std::move(name), 0, y, SpriteNames::kButtonRound, {68, 68}, "", false);
+        UiBuild::Picture(*UiBuild::Node("Icon", &b->gameObject()), icon, {42, 42});
+        y -= 84;
+        return b;
+    };
+    next("ShopButton", SpriteNames::kIconShop)->AddListener([canvas] { canvas->OnShopButtonClick(); });
+    next("AchievementButton", SpriteNames::kIconAchievement)->AddListener([canvas] {
+        canvas->OnAchievementButtonClick();
+    });
+    next("RankingButton", SpriteNames::kIconRanking)->AddListener([canvas] { canvas->OnRankingButtonClick(); });
+    next("OptionButton", SpriteNames::kIconOptions)->AddListener([canvas] { canvas->OnOptionButtonClick(); });
+    engine::Button* more = next("MoreGamesButton", SpriteNames::kIconGold);
+    more->AddListener([canvas] { canvas->OnMoreGamesButtonClick(); });
+    more->gameObject().SetActive(Promotion::Available());
 }
 
 // The footer with the button that scrolls back to the player's stage, and the cross-promotion.
@@ -240,6 +272,7 @@ void Brief(Parts& p) {
     p.brief->SetStartButton(start);
     BriefWindow* brief = p.brief;
     close->AddListener([brief] { brief->WindowShowHide(false); });
+    WindowFrame::OnBack(*panel, [brief] { brief->WindowShowHide(false); });
 }
 
 void Tip(Parts& p) {
@@ -252,6 +285,8 @@ void Tip(Parts& p) {
     p.tip = window->AddComponent<TipWindow>();
     p.tip->SetPanel(panel);
     p.tip->SetParts(image, text);
+    TipWindow* tip = p.tip;
+    WindowFrame::OnBack(*panel, [tip] { tip->WindowShowHide(false); });
 }
 
 }  // namespace
@@ -290,8 +325,15 @@ void StageMapSceneBuilder::Build() {
     ScrollView(p);
     TopBar(p);
     Footer(p);
+    SideButtons(p);
     Brief(p);
     Tip(p);
+    p.canvas->SetShopWindow(ShopWindowTemplate::Build(p.canvasObj));
+    StageMapCanvas* canvas = p.canvas;
+    const OptionsWindowTemplate::Windows options =
+        OptionsWindowTemplate::Build(p.canvasObj, [canvas] { return canvas->GetAllUiTranslator(); });
+    p.canvas->SetOptionWindows(options.options, options.language, options.rating);
+    BoardWindowTemplate::Build(p.canvasObj);
     p.canvas->SetQuitWindow(QuitWindowTemplate::Build(p.canvasObj));
     p.canvas->SetFadeInPanel(FadeTemplate::FadeInPanel(p.canvasObj));
 
@@ -301,7 +343,6 @@ void StageMapSceneBuilder::Build() {
     p.canvas->SetBriefWindow(p.brief);
     p.canvas->SetTipWindow(p.tip);
 
-    StageMapCanvas* canvas = p.canvas;
     auto* back = p.canvasObj->AddComponent<larkspur::fennel::extensions::AndroidButtonHandler>();
     back->OnBackButton.push_back([canvas] { canvas->OnBackButtonPress(); });
 }

@@ -25,6 +25,12 @@ public:
     static constexpr const char* kBriefCloseButtonPath = "BriefWindow/Panel/CloseButton";
     static constexpr const char* kTipPanelPath = "TipWindow/Panel";
     static constexpr const char* kQuitWindowPath = "QuitWindow";
+    static constexpr const char* kGoldButtonPath = "TopBar/Gold/Button";
+    static constexpr const char* kShopButtonPath = "SideButtons/ShopButton";
+    static constexpr const char* kAchievementButtonPath = "SideButtons/AchievementButton";
+    static constexpr const char* kRankingButtonPath = "SideButtons/RankingButton";
+    static constexpr const char* kOptionButtonPath = "SideButtons/OptionButton";
+    static constexpr const char* kMoreGamesButtonPath = "SideButtons/MoreGamesButton";
 
     static constexpr float kTopBarHeight = 120;
     static constexpr float kFooterHeight = 90;

@@ -20,6 +20,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/OptionWindow.h"
 #include "game/RewardIcon.h"
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneAudio.h"
@@ -42,6 +43,9 @@
 #include "scenes/templates/ScoreAddEffectTemplate.h"
 #include "scenes/templates/ScoreMultiEffectTemplate.h"
 #include "scenes/templates/ScoreUpBannerTemplate.h"
+#include "scenes/templates/OptionsWindowTemplate.h"
+#include "scenes/templates/ShopWindowTemplate.h"
+#include "scenes/templates/WindowFrame.h"
 #include "scenes/templates/StageCompleteBannerTemplate.h"
 #include "scenes/templates/StarLineEffectTemplate.h"
 #include "scenes/templates/SurplusScoreEffectTemplate.h"
@@ -111,6 +115,11 @@ struct Parts {
     ClickCountSaleWindow* saleWindow = nullptr;
     PauseWindow* pauseWindow = nullptr;
     engine::Button* pauseButton = nullptr;
+    engine::Button* shopButton = nullptr;
+    engine::Button* settingsButton = nullptr;
+    engine::Button* saleShopButton = nullptr;
+    ShopBackground* shop = nullptr;
+    OptionWindow* options = nullptr;
     engine::Button* goldUpButton = nullptr;
     std::vector<engine::Button*> soundButtons;  // play the click sound when pressed
     GameStageEffectManager* effects = nullptr;
@@ -264,6 +273,11 @@ void BuildBottomRow(Parts& p) {
     engine::Text* caution = UiBuild::Translated(*cautionObj, "stage.gold.caution", {400, 48}, 24, {1, 0.45f, 0.35f, 1});
     caution->alignment = engine::Text::Alignment::Right;
     cautionObj->SetActive(false);
+    // The gold is the shop's button: a tap opens the shop, the chest at its end says so.
+    auto* shopButton = goldObj->AddComponent<engine::Button>();
+    shopButton->size = {240, 56};
+    UiBuild::Picture(*UiBuild::Node("ShopIcon", goldObj, 96, 0), SpriteNames::kIconShop, {46, 46});
+    p.shopButton = shopButton;
     auto* gold = goldObj->AddComponent<GameStageGold>();
     gold->SetTexts(goldText, caution);
     if (engine::Application::IsDevelopmentBuild()) {
@@ -326,6 +340,8 @@ void BuildGoalWindow(Parts& p) {
     UiBuild::Translated(*UiBuild::Node("Tap", body, 0, -228), "stage.goal.tap", {440, 40}, 26, kSoftText);
     body->SetActive(false);
     p.goalWindow = window->AddComponent<GoalWindow>();
+    GoalWindow* goal = p.goalWindow;
+    WindowFrame::OnBack(*body, [goal] { goal->OnClickPanel(); });
     p.goalWindow->SetBackPanel(body);
     p.goalWindow->SetTexts(score, gem, mine);
 }
@@ -354,21 +370,38 @@ void BuildSaleWindow(Parts& p) {
     p.saleWindow->SetRewardIcon(&RewardIconTemplate::Get(), rewardBack);
     p.saleWindow->SetPriceText(price);
     p.saleWindow->SetButtons(buy, close);
+    ClickCountSaleWindow* sale = p.saleWindow;
+    WindowFrame::OnBack(*panel, [sale] { sale->OnCloseButtonClick(); });
+
+    // Too little gold: why, and the shop or a video for more, under the offer.
+    GameObject* noGold = UiBuild::Node("NoGold", panel, 0, -400);
+    Framed(*noGold, SpriteNames::kWindowPanel, {600, 250}, true);
+    UiBuild::Translated(*UiBuild::Node("Text", noGold, 0, 70), "stage.sale.nogold", {540, 70}, 26,
+                        {1, 0.75f, 0.6f, 1});
+    p.saleShopButton =
+        AddButton(noGold, "ShopButton", -175, -40, SpriteNames::kButtonPlain, {190, 100}, "stage.sale.shop");
+    p.soundButtons.push_back(p.saleShopButton);
+    ShopWindowTemplate::VideoButton(noGold, 95, -40, 330);
+    noGold->SetActive(false);
+    p.saleWindow->SetNoGoldPanel(noGold);
 }
 
-// The pause window: resume, or give the stage up. (Its settings button comes with the options
-// window.)
+// The pause window: resume, the options, or give the stage up.
 void BuildPauseWindow(Parts& p) {
     GameObject* window = UiBuild::Node("PauseWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(window, "stage.pause.title", {540, 460});
+    GameObject* panel = WindowPanel(window, "stage.pause.title", {540, 560});
     engine::Button* resume =
-        AddButton(panel, "ResumeButton", 0, 30, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.resume");
+        AddButton(panel, "ResumeButton", 0, 80, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.resume");
+    p.settingsButton =
+        AddButton(panel, "SettingsButton", 0, -40, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.settings");
     engine::Button* exit =
-        AddButton(panel, "ExitButton", 0, -110, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.exit");
-    p.soundButtons.insert(p.soundButtons.end(), {resume, exit});
+        AddButton(panel, "ExitButton", 0, -160, SpriteNames::kButtonPlain, {320, 100}, "stage.pause.exit");
+    p.soundButtons.insert(p.soundButtons.end(), {resume, p.settingsButton, exit});
     p.pauseWindow = window->AddComponent<PauseWindow>();
     p.pauseWindow->SetPanel(panel);
     p.pauseWindow->SetButtons(resume, exit);
+    PauseWindow* pause = p.pauseWindow;
+    WindowFrame::OnBack(*panel, [pause] { pause->OnResumeButtonClick(); });
 }
 
 // On a screen taller than 9:16 the HUD keeps to the screen's edges; the board stays in the middle.
@@ -403,6 +436,9 @@ void BuildCanvas(Parts& p) {
     BuildGoalWindow(p);
     BuildSaleWindow(p);
     BuildPauseWindow(p);
+    p.shop = ShopWindowTemplate::Build(p.canvasObj);
+    GameStageCanvas* canvas = p.canvas;
+    p.options = OptionsWindowTemplate::Build(p.canvasObj, [canvas] { return canvas->GetAllUiTranslator(); }).options;
 }
 
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.
@@ -482,6 +518,7 @@ void Wire(Parts& p) {
     canvas->SetTutorialUi(p.tutorial);
     canvas->SetSaleWindow(p.saleWindow);
     canvas->SetPauseWindow(p.pauseWindow);
+    canvas->SetShopWindow(p.shop);
     canvas->SetBannerTemplates(&StageCompleteBannerTemplate::Get(), &OutOfMovesBannerTemplate::Get(),
                                &ClosingBannerTemplate::Get());
     canvas->SetButtonClickSound(p.buttonSound);
@@ -497,9 +534,16 @@ void Wire(Parts& p) {
     p.saleWindow->SetBoard(board);
     p.saleWindow->SetItemManager(p.items);
     p.pauseWindow->exitGameButtonClickEvent.push_back([board] { board->OnExitGameButtonClick(); });
+    OptionWindow* options = p.options;
+    p.settingsButton->AddListener([options] { options->WindowShowHide(true); });
     p.pauseButton->AddListener([canvas] {
         canvas->PlayButtonClickSound();
         canvas->OnBackButtonPress();
+    });
+    p.saleShopButton->AddListener([canvas] { canvas->ShowShopWindow(); });
+    p.shopButton->AddListener([canvas] {
+        canvas->PlayButtonClickSound();
+        canvas->ShowShopWindow();
     });
     if (p.goldUpButton)
         p.goldUpButton->AddListener([canvas] {

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kPauseButtonName = "PauseButton";
     static constexpr const char* kGoalTapPath = "GoalWindow/Body";
     static constexpr const char* kBuyButtonPath = "SaleWindow/Panel/BuyButton";
+    static constexpr const char* kSaleShopButtonPath = "SaleWindow/Panel/NoGold/ShopButton";
+    static constexpr const char* kShopGoldPath = "Gold";  // the gold plaque opens the shop
     static constexpr const char* kCloseButtonPath = "SaleWindow/Panel/CloseButton";
     static constexpr const char* kResumeButtonPath = "PauseWindow/Panel/ResumeButton";
     static constexpr const char* kExitButtonPath = "PauseWindow/Panel/ExitButton";

@@ -23,6 +23,8 @@ void ClickCountSaleWindow::SetButtons(engine::Button* buy, engine::Button* close
 }
 
 void ClickCountSaleWindow::OpenWindow(int) {
+    if (noGold_)
+        noGold_->SetActive(false);
     SetRewardData();
     DisplayRewardData();
     WindowShowHide(true);
@@ -118,7 +120,12 @@ void ClickCountSaleWindow::OnBuyButtonClick() {
             return;
         }
     }
-    // Not enough gold: the sale is declined, and the window goes so it cannot answer twice.
+    // Not enough gold: the window says so and stays, with the shop and a video to get more; the
+    // player buys then, or closes it.
+    if (noGold_) {
+        noGold_->SetActive(true);
+        return;
+    }
     Report(false, 0);
     CloseWindow();
 }
@@ -156,6 +163,8 @@ void ClickCountSaleWindow::OnCloseButtonClick() {
 }
 
 void ClickCountSaleWindow::CloseWindow() {
+    if (noGold_)
+        noGold_->SetActive(false);
     ClearSaleItem();
     WindowShowHide(false);
 }

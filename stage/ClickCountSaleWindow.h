@@ -30,6 +30,8 @@ public:
         rewardBack_ = rewardBack;
     }
     void SetPriceText(engine::Text* price) { priceText_ = price; }
+    // What shows when the gold does not reach the price: the reason and the ways to more gold.
+    void SetNoGoldPanel(engine::GameObject* panel) { noGold_ = panel; }
     // Buttons are hooked to the buy and close handlers.
     void SetButtons(engine::Button* buy, engine::Button* close);
     // The offer's rows; the game manager's table when none is set.
@@ -47,6 +49,7 @@ public:
     bool IsActive() const;
 
     int PriceSum() const { return priceSum_; }
+    bool ShowsNoGold() const { return noGold_ && noGold_->activeSelf(); }
     const std::optional<RewardData>& ClickCount() const { return clickCount_; }
     const std::vector<RewardData>& RewardList() const { return rdList_; }
     const std::vector<engine::GameObject*>& SaleItems() const { return curSaleItemList_; }
@@ -65,6 +68,7 @@ private:
     engine::Button* buyBtn_ = nullptr;
     engine::Text* priceText_ = nullptr;
     engine::GameObject* rewardBack_ = nullptr;  // parent of the other icons
+    engine::GameObject* noGold_ = nullptr;
     const ClickCountSaleTable* saleTable_ = nullptr;
     int priceSum_ = 0;
     std::vector<engine::GameObject*> curSaleItemList_;  // made by this window, under rewardBack_

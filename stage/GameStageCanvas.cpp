@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
+#include "game/ShopBackground.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BaseItem.h"
 #include "stage/ClearConditionUiManager.h"
@@ -83,6 +84,10 @@ void GameStageCanvas::InitUI(StageInfo& stageInfo) {
         clickCountSaleWindow_->WindowShowHide(false);
     if (pauseWindow_)
         pauseWindow_->WindowShowHide(false);
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(false);
+    if (GameManager* gm = GameManager::Instance())
+        gm->SetGoodsReceiver(this);
     if (!refreshing_) {
         refreshing_ = true;
         StartRoutine(Refresh());
@@ -327,6 +332,37 @@ void GameStageCanvas::ItemUseLog(ItemID id) {
 void GameStageCanvas::OnBackButtonPress() {
     if (pauseWindow_)
         pauseWindow_->WindowShowHide(true);
+}
+
+void GameStageCanvas::ShowShopWindow() {
+    if (shopBackground_)
+        shopBackground_->WindowShowHide(true);
+}
+
+void GameStageCanvas::OnDestroy() {
+    // Found, not Instance(): at shut-down that would make a new manager.
+    if (GameManager* gm = engine::FindObjectOfType<GameManager>())
+        if (gm->GoodsReceiver() == this)
+            gm->SetGoodsReceiver(nullptr);
+}
+
+bool GameStageCanvas::CanReceiveGoods(GoodsType gt, int idValue) const {
+    switch (gt) {
+    case GoodsType::GT_Item:
+        return stageItemManager_ && idValue > static_cast<int>(ItemID::Item_ID_None) &&
+               idValue < static_cast<int>(ItemID::Item_ID_Max);
+    case GoodsType::GT_Utility:
+        return idValue == static_cast<int>(UtilityID::Utility_ID_ClickCount) && mainBoard_ &&
+               mainBoard_->playState() == MainBoard::PlayState::Playing && Record();
+    default: return false;
+    }
+}
+
+void GameStageCanvas::ReceiveGoods(GoodsType gt, int idValue, int count) {
+    if (gt == GoodsType::GT_Item)
+        stageItemManager_->AddItem(ItemData{static_cast<ItemID>(idValue), count});
+    else if (gt == GoodsType::GT_Utility)
+        Record()->AddBonusClick(count);
 }
 
 void GameStageCanvas::OnGoldUpButtonClick() {

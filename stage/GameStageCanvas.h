@@ -16,6 +16,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/IGoodsReceiver.h"
 #include "stage/DragHandler.h"
 #include "stage/EffectType.h"
 #include "stage/IEffectOwner.h"
@@ -31,11 +32,12 @@ class GoalWindow;
 class PauseWindow;
 class PerfectTurn;
 class ScoreManager;
+class ShopBackground;
 class StageInfo;
 class TutorialUiManager;
 class UiTranslator;
 
-class GameStageCanvas : public engine::Component, public IEffectOwner {
+class GameStageCanvas : public engine::Component, public IEffectOwner, public IGoodsReceiver {
 public:
     // Scene wiring, set before the board starts.
     void SetCamera(engine::Camera* camera) { camera_ = camera; }
@@ -56,6 +58,7 @@ public:
     void SetTutorialUi(TutorialUiManager* tu) { tutorialUiManager_ = tu; }
     void SetSaleWindow(ClickCountSaleWindow* sw) { clickCountSaleWindow_ = sw; }
     void SetPauseWindow(PauseWindow* pw) { pauseWindow_ = pw; }
+    void SetShopWindow(ShopBackground* shop) { shopBackground_ = shop; }
     void SetBannerTemplates(const engine::Template* stageComplete, const engine::Template* outOfMoves,
                             const engine::Template* closing) {
         StageCompletePref_ = stageComplete;
@@ -89,6 +92,10 @@ public:
 
     void OnDestroyEffectObject(EffectType et, int eVal) override;
 
+    // Goods bought in the shop during the stage: items into the bar, clicks while it is played.
+    bool CanReceiveGoods(GoodsType gt, int idValue) const override;
+    void ReceiveGoods(GoodsType gt, int idValue, int count) override;
+
     // Positions.
     engine::Vector3 ConvGameWorldPosToUIPos(engine::Vector3 p) const;
     engine::Vector3 ConvUIPosToGameWorldPos(engine::Vector3 p) const;
@@ -114,6 +121,7 @@ public:
     // Buttons.
     // The back button and the device's back key: the pause window.
     void OnBackButtonPress();
+    void ShowShopWindow();
     // Testers' shortcut: 100 gold, in a development build only.
     void OnGoldUpButtonClick();
     void PlayButtonClickSound();
@@ -121,6 +129,7 @@ public:
     MainBoard* mainBoard() const { return mainBoard_; }
     ClickCountSaleWindow* SaleWindow() const { return clickCountSaleWindow_; }
     PauseWindow* Pause() const { return pauseWindow_; }
+    ShopBackground* Shop() const { return shopBackground_; }
     GoalWindow* Goal() const { return goalWindow_; }
     ClearConditionUiManager* ClearConditionUi() const { return clearConditionUiManager_; }
     GameStageEffectManager* EffectMng() const { return effectMng_; }
@@ -132,6 +141,9 @@ public:
     engine::Vector2 WorldRatio() const { return {worldRatioX_, worldRatioY_}; }
     engine::Vector2 ScreenRatio() const { return {screenRatioX_, screenRatioY_}; }
     float GameWorldToCanvasWorldPosRatio() const { return gameWorldToCanvasWorldPosRatio_; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     engine::Routine Refresh();
@@ -158,6 +170,7 @@ private:
     const engine::Template* OutOfMovesPref_ = nullptr;
     const engine::Template* ClosingFxPref_ = nullptr;
     PauseWindow* pauseWindow_ = nullptr;
+    ShopBackground* shopBackground_ = nullptr;
     engine::AudioSource* buttonClickSound_ = nullptr;
     GameStageEffectManager* effectMng_ = nullptr;
     DragHandler dragHandler_{500};

@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kHelp = R"(usage: deepfold-cli render --scene entry|map|stage|result --out FILE.png
                            [--stage N] [--script FILE] [--seed S] [--size WxH]
+                           [--window NAME] [--language CODE]
                            [--data DIR] [--assets DIR] [--profile DIR | --memory]
                            [--services desktop|dummy] [--cloud DIR]
 
@@ -22,6 +23,14 @@ a player would see it:
   result  the result screen after the bot has played stage N
 
 Each scene is left to settle (its fades and animations end) before it is drawn.
+On the map, --window opens one of its windows from its button first:
+
+  shop          the shop (the gold button)
+  options       the options (the options button)
+  language      the language list (the options' language button)
+  rating        the rating prompt (the options' rating button)
+  achievements  the achievements the local services hold
+  leaderboard   the best scores the local services hold
 
 options:
   --scene NAME        entry, map, stage or result
@@ -31,6 +40,8 @@ options:
   --seed S            the master seed of every random generator
   --size WxH          the picture's size in pixels (default 720x1280); a wider
                       picture gets bars at the sides, a taller one shows more world
+  --window NAME       a window of the map to open (map only; see above)
+  --language CODE     the texts in that language (a code of the language table)
   --data DIR          the data folder (default: the game's own data)
   --assets DIR        the pictures, sounds and fonts (default: the assets folder
                       beside the data folder, else the game's own)
@@ -47,7 +58,7 @@ picture not written (a line on standard error says why), 2 bad arguments
 
 const Command kRenderCommand{"render", "draw a scene of the game to a PNG, without a window", kHelp, &RunRender,
                              {"--data", "--profile", "--services", "--cloud", "--seed", "--assets", "--scene",
-                              "--stage", "--script", "--size", "--out"},
+                              "--stage", "--script", "--size", "--out", "--window", "--language"},
                              {"--memory"}};
 
 }  // namespace cli

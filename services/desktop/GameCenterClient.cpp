@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "util/TextFormat.h"
 
@@ -168,22 +169,42 @@ std::vector<std::pair<std::string, std::int64_t>> GameCenterClient::Leaderboards
     return found;
 }
 
+void GameCenterClient::ToBoard(std::string_view message, const nlohmann::json& list) {
+    if (engine::GameObject::Find(kBoardObject))
+        engine::SendMessageToObject(kBoardObject, message, list.dump());
+}
+
 void GameCenterClient::ShowAchievements() {
     std::string list;
-    for (const Achievement& a : Achievements())
+    nlohmann::json board = nlohmann::json::array();
+    for (const Achievement& a : Achievements()) {
         list += (list.empty() ? "" : ", ") + Describe(a);
+        const std::string value = a.unlocked        ? "unlocked"
+                                  : a.maximum > 0 ? TextFormat::Format("{0}/{1}", a.steps, a.maximum)
+                                                  : "locked";
+        board.push_back({{"name", a.name}, {"value", value}});
+    }
+    ToBoard(kAchievementsMessage, board);
     engine::Debug::Log("GameCenter: achievements: " + (list.empty() ? std::string("none") : list));
 }
 
 void GameCenterClient::ShowAllLeaderboards() {
     std::string list;
-    for (const auto& [name, score] : Leaderboards())
+    nlohmann::json board = nlohmann::json::array();
+    for (const auto& [name, score] : Leaderboards()) {
         list += TextFormat::Format("{0}{1} {2}", list.empty() ? "" : ", ", name, score);
+        board.push_back({{"name", name}, {"value", std::to_string(score)}});
+    }
+    ToBoard(kLeaderboardsMessage, board);
     engine::Debug::Log("GameCenter: leaderboards: " + (list.empty() ? std::string("none") : list));
 }
 
 void GameCenterClient::ShowLeaderboard(const std::string& name) {
     const std::optional<std::int64_t> best = BestScore(name);
+    nlohmann::json board = nlohmann::json::array();
+    if (best)
+        board.push_back({{"name", name}, {"value", std::to_string(*best)}});
+    ToBoard(kLeaderboardsMessage, board);
     engine::Debug::Log(best ? TextFormat::Format("GameCenter: leaderboard {0}: best {1}", name, *best)
                             : TextFormat::Format("GameCenter: leaderboard {0}: no score", name));
 }

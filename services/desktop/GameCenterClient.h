@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "services/common/IGameCenterClient.h"
 #include "services/desktop/CloudFolder.h"
 
@@ -18,6 +20,12 @@ class GameCenterClient final : public common::IGameCenterClient {
 public:
     static constexpr std::string_view kAchievementPrefix = "gamecenter.achievement.";
     static constexpr std::string_view kLeaderboardPrefix = "gamecenter.leaderboard.";
+    // The screen object that shows the lists, and its messages; each carries a JSON array of
+    // {"name", "value"}: an achievement's value is "unlocked", "locked" or "steps/maximum", a
+    // board's its best score.
+    static constexpr std::string_view kBoardObject = "GameCenterBoard";
+    static constexpr std::string_view kAchievementsMessage = "OnShowAchievements";
+    static constexpr std::string_view kLeaderboardsMessage = "OnShowLeaderboards";
 
     struct Achievement {
         std::string name;
@@ -31,7 +39,7 @@ public:
 
     void Initialize(bool useSave) override { useSave_ = useSave; }
     bool IsActive() const override { return true; }
-    // Log what the window would show.
+    // Send the list to the screen's board window, when it has one, and log it.
     void ShowAchievements() override;
     void ShowAllLeaderboards() override;
     void ShowLeaderboard(const std::string& name) override;
@@ -55,6 +63,7 @@ public:
 
 private:
     void Store(const Achievement& a) const;
+    static void ToBoard(std::string_view message, const nlohmann::json& list);
     static void Answer(const std::string& callbackObject, const char* message, const std::string& filename,
                        const CloudFolder::Result& result);
     static CloudFolder::Result Refused(const std::string& why);

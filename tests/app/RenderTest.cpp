@@ -163,6 +163,14 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
          "deepfold-cli render: --profile and --memory exclude each other\n"},
         {{"--scene", "stage", "--stage", "99999", "--size", "9x16", "--out", out},
          "deepfold-cli render: stage 99999 is not in the level table (it has stages 1 to "},
+        {{"--scene", "map", "--window", "bank", "--out", out},
+         "deepfold-cli render: --window 'bank' is not shop, options, language, rating, achievements or "
+         "leaderboard\n"},
+        {{"--scene", "stage", "--window", "shop", "--out", out}, "deepfold-cli render: --window goes with --scene map\n"},
+        {{"--scene", "map", "--language", "ko", "--out", out},
+         "deepfold-cli render: --language 'ko' is not a language code (1 or more)\n"},
+        {{"--scene", "map", "--language", "9", "--size", "9x16", "--out", out},
+         "deepfold-cli render: --language 9 is not a language of the language table (1, 2, 3)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

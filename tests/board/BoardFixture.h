@@ -50,23 +50,22 @@ struct Level {
     std::vector<ItemData> items;
 };
 
-// An advertising SDK that shows its interstitial when asked and closes it on demand.
+// An advertising SDK whose interstitial is loaded while `available`, and closes on demand;
+// `asked` counts the questions whether one is loaded, `shown` the interstitials shown.
 class FakeAds final : public AdsSdk {
 public:
-    bool ShowInterstitial(std::function<void()> onClosed) override {
-        ++shown;
-        if (!available)
-            return false;
-        closer = std::move(onClosed);
-        return true;
+    bool IsInterstitialLoaded() const override {
+        ++asked;
+        return available;
     }
+    void ShowInterstitial() override { ++shown; }
     void Close() {
-        if (auto c = std::exchange(closer, {}))
-            c();
+        if (onInterstitialClosed)
+            onInterstitialClosed();
     }
     bool available = true;
+    mutable int asked = 0;
     int shown = 0;
-    std::function<void()> closer;
 };
 
 class BoardFixture : public ::testing::Test {

@@ -207,6 +207,7 @@ TEST_F(StageEndTest, GivingUpIsAFailureWithNoStarsWhateverWasFound) {
     FindTheOnlyGem(lv);
     ASSERT_TRUE(RunUntilInput());
     ASSERT_TRUE(Info().CheckCompleteClearCondition());
+    Manager().FirebaseCfg().GameEndAdFreq = 1000;  // a stage end that is not a give-up would rarely ask
     Canvas().OnBackButtonPress();
     Canvas().Pause()->OnExitButtonClick();
     EXPECT_EQ(Board().playState(), MainBoard::PlayState::GiveUp);
@@ -215,7 +216,7 @@ TEST_F(StageEndTest, GivingUpIsAFailureWithNoStarsWhateverWasFound) {
     EXPECT_EQ(Result().starCount_, 0);
     EXPECT_EQ(Result().score_, 52);
     EXPECT_EQ(Result().findGem_, 1);
-    EXPECT_EQ(ads_->shown, 1);  // a give-up always tries the advert
+    EXPECT_EQ(ads_->asked, 1);  // a give-up always tries the advert
 }
 
 TEST_F(StageEndTest, OutOfClicksTheSaleWindowOpensAndItsAnswerDecides) {

@@ -23,7 +23,7 @@ protected:
 
 class CountingSdk : public AdsSdk {
 public:
-    void LoadRewardVideo() override { ++loads; }
+    void LoadRewardVideo(const std::string&) override { ++loads; }
     int loads = 0;
 };
 

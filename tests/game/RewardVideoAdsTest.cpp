@@ -64,6 +64,30 @@ TEST_F(RewardVideoAdsTest, ACountBelowZeroLoadsAsZeroAndStartsTheRefillAtTheNext
     EXPECT_EQ(gm_->Player().AdsRegenTime(), Packed(10, 0));
 }
 
+TEST_F(RewardVideoAdsTest, AClockSetBackStartsThePeriodAgainInsteadOfStallingIt) {
+    StartUp();
+    At(10, 0);
+    gm_->Player().ShowRewardAds();
+    Restart();
+    At(9, 0);  // the device's clock went back an hour while the game was closed
+    EXPECT_TRUE(gm_->Player().IsVideoAdsTime());
+    EXPECT_EQ(gm_->Player().AdsRegenTime(), Packed(9, 0));
+    At(9, 10, 1);
+    EXPECT_TRUE(gm_->Player().IsVideoAdsTime());
+    EXPECT_EQ(gm_->Player().AccumAdsCount(), 3);
+}
+
+TEST_F(RewardVideoAdsTest, TheRatingAnswerIsKeptAcrossARestart) {
+    StartUp();
+    gm_->Player().Refused();
+    gm_->Player().TryRating();
+    gm_->Player().TryRating();  // asked again: already rated, nothing more is written
+    Restart();
+    EXPECT_TRUE(gm_->Player().Rating());
+    EXPECT_EQ(gm_->Player().RatingMng().RefuseCount(), 1);
+    EXPECT_EQ(Cloud().GetLong("player.refusecount"), 1);
+}
+
 TEST_F(RewardVideoAdsTest, InitChecksWithoutSaving) {
     StartUp();
     store_->ClearCommits();

@@ -27,7 +27,7 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/StageMapSceneBuilder.h"
 #include "services/extensions/AudioManager.h"
-#include "services/extensions/MuteButton.h"
+#include "game/SoundSwitch.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(MuteSwitchTest, ATapMutesItsGroupAndTheChoiceSurvivesARestart) {
     ASSERT_NE(music, nullptr);
     ASSERT_NE(sound, nullptr);
     ext::AudioManager* audio = ext::AudioManager::Instance();
-    EXPECT_TRUE(music->GetComponent<ext::MuteButton>()->isOn());
+    EXPECT_TRUE(music->GetComponent<SoundSwitch>()->IsOn());
     EXPECT_EQ(Icon(music), Sprite(SpriteNames::kIconMusicOn));
     EXPECT_EQ(Icon(sound), Sprite(SpriteNames::kIconSoundOn));
 
@@ -125,7 +125,7 @@ TEST_F(MuteSwitchTest, ATapMutesItsGroupAndTheChoiceSurvivesARestart) {
     audio = ext::AudioManager::Instance();
     EXPECT_TRUE(audio->MuteMusic());
     EXPECT_TRUE(audio->MuteSound());
-    EXPECT_FALSE(music->GetComponent<ext::MuteButton>()->isOn());
+    EXPECT_FALSE(music->GetComponent<SoundSwitch>()->IsOn());
     EXPECT_EQ(Icon(music), Sprite(SpriteNames::kIconMusicOff));
     EXPECT_EQ(Icon(sound), Sprite(SpriteNames::kIconSoundOff));
 

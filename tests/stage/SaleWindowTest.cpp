@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/ResourceManager.h"
 #include "game/RewardIcon.h"
+#include "game/ShopBackground.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
@@ -153,7 +154,7 @@ TEST_F(SaleWindowTest, EachIconCarriesItsGoodsWithTheirCountAndPicture) {
     EXPECT_NE(cases[1].icon->Icon()->sprite(), cases[2].icon->Icon()->sprite());
 }
 
-TEST_F(SaleWindowTest, TooLittleGoldDeclinesTheSaleAndTheStageEnds) {
+TEST_F(SaleWindowTest, TooLittleGoldSaysSoAndOffersMoreUntilTheOfferIsBoughtOrClosed) {
     Start();
     RunOutOfClicks();
     SetGold(99);
@@ -161,8 +162,20 @@ TEST_F(SaleWindowTest, TooLittleGoldDeclinesTheSaleAndTheStageEnds) {
     EXPECT_EQ(Manager().Player().Gold(), 99);
     EXPECT_EQ(Info().BuyClicksTime(), 0);
     EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 0);
-    EXPECT_FALSE(Window().IsActive());  // closed, so it cannot answer a second time
-    EXPECT_TRUE(RunUntilState(StageState::CheckedCellOpen, 0.1));
+    ASSERT_TRUE(Window().IsActive());  // the stage waits for the answer
+    EXPECT_TRUE(Window().ShowsNoGold());
+    EXPECT_EQ(Board().State(), StageState::OutOfMoves);
+
+    // The shop opens over the offer; a video's gold then buys it.
+    Press(ScreenOf(StageSceneBuilder::kSaleShopButtonPath));
+    EXPECT_TRUE(Canvas().Shop()->IsActive());
+    Canvas().Shop()->WindowShowHide(false);
+    SetGold(Window().PriceSum());
+    Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
+    EXPECT_EQ(Manager().Player().Gold(), 0);
+    EXPECT_EQ(Info().BuyClicksTime(), 1);
+    EXPECT_FALSE(Window().IsActive());
+    EXPECT_FALSE(Window().ShowsNoGold());
 }
 
 TEST_F(SaleWindowTest, ClosingTheOfferEndsTheStageWithNothingBought) {

@@ -56,8 +56,10 @@ TEST_F(ScreenButtonsTest, TheBackKeyPausesAndTheExitGivesTheStageUpToTheResult) 
     BackKey();
     ASSERT_TRUE(Canvas().Pause()->IsActive());
     EXPECT_EQ(Board().State(), StageState::InputWait);  // the stage only waits meanwhile
+    BackKey();  // on the pause window, the key closes it: the stage goes on
+    EXPECT_FALSE(Canvas().Pause()->IsActive());
     BackKey();
-    EXPECT_TRUE(Canvas().Pause()->IsActive());
+    ASSERT_TRUE(Canvas().Pause()->IsActive());
     Press(ScreenOf(StageSceneBuilder::kResumeButtonPath));
     EXPECT_FALSE(Canvas().Pause()->IsActive());
 

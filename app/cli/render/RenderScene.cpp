@@ -2,7 +2,11 @@
 // a PNG.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/cli/GameSession.h"
 #include "app/cli/ToolOptions.h"
@@ -12,7 +16,12 @@
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/core/GameObject.h"
 #include "game/GameManager.h"
+#include "game/OptionWindow.h"
+#include "game/StageMapCanvas.h"
+#include "tables/LanguageData.h"
+#include "tables/UiTranslator.h"
 
 namespace cli {
 namespace {
@@ -38,9 +47,18 @@ std::optional<RenderScene> SceneNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// The windows --window opens, by name.
+const std::vector<std::string>& WindowNames() {
+    static const std::vector<std::string> names{"shop", "options", "language", "rating", "achievements",
+                                                "leaderboard"};
+    return names;
+}
+
 struct Request {
     RenderScene scene = RenderScene::Map;
     int stage = 1;
+    std::optional<std::string> window;
+    std::optional<int> language;
     std::optional<PlayScript> script;
     ToolOptions::Size size{720, 1280};
     std::string out;
@@ -94,7 +112,75 @@ std::optional<Request> ReadRequest(const Args& args, std::ostream& err) {
         }
         r.size = *size;
     }
+    if (const auto word = args.Option("--window")) {
+        const auto& names = WindowNames();
+        if (std::find(names.begin(), names.end(), *word) == names.end()) {
+            err << kRenderTool << ": --window '" << *word
+                << "' is not shop, options, language, rating, achievements or leaderboard\n";
+            return std::nullopt;
+        }
+        if (r.scene != RenderScene::Map) {
+            err << kRenderTool << ": --window goes with --scene map\n";
+            return std::nullopt;
+        }
+        r.window = *word;
+    }
+    if (const auto word = args.Option("--language")) {
+        int code = 0;
+        const char* end = word->data() + word->size();
+        const auto [ptr, ec] = std::from_chars(word->data(), end, code);
+        if (ec != std::errc{} || ptr != end || code < 1) {
+            err << kRenderTool << ": --language '" << *word << "' is not a language code (1 or more)\n";
+            return std::nullopt;
+        }
+        r.language = code;
+    }
     return r;
+}
+
+// Every text of the scene in the language `code`, as the language window does it; false with one
+// line on `err` when the language table has no such enabled language.
+bool ApplyLanguage(GameManager& gm, int code, std::ostream& err) {
+    std::string codes;
+    bool found = false;
+    for (const LanguageData& l : gm.LanguageTbl().LanguageList()) {
+        if (!l.enable_)
+            continue;
+        codes += (codes.empty() ? "" : ", ") + std::to_string(l.code_);
+        found = found || l.code_ == code;
+    }
+    if (!found) {
+        err << kRenderTool << ": --language " << code << " is not a language of the language table (" << codes
+            << ")\n";
+        return false;
+    }
+    gm.settings.language_ = code;
+    for (UiTranslator* t : engine::FindObjectsOfType<UiTranslator>(true))
+        t->Translate();
+    return true;
+}
+
+// Opens the window from the map's own handlers, as its buttons do, and lets it settle.
+bool OpenWindow(GameSession& session, const std::string& name, std::string& error) {
+    auto* map = engine::FindObjectOfType<StageMapCanvas>();
+    if (!map) {
+        error = "the stage map is not on screen";
+        return false;
+    }
+    if (name == "shop")
+        map->OnGoldButtonClick();
+    if (name == "options" || name == "language" || name == "rating")
+        map->OnOptionButtonClick();
+    if (name == "language")
+        map->Options()->OnLanguageButtonClick();
+    if (name == "rating")
+        map->Options()->OnRatingButtonClick();
+    if (name == "achievements")
+        map->OnAchievementButtonClick();
+    if (name == "leaderboard")
+        map->OnRankingButtonClick();
+    session.Runner().RunFor(kSettleSeconds);
+    return true;
 }
 
 // Runs the game to the asked scene and lets it settle. False with `error` set.
@@ -110,6 +196,10 @@ bool ReachScene(GameSession& session, const Request& r, std::ostream& err, std::
     }
     if (r.scene == RenderScene::Map) {
         session.Runner().RunFor(kSettleSeconds);
+        if (r.window && !OpenWindow(session, *r.window, error)) {
+            rc = kExitProblems;
+            return false;
+        }
         return true;
     }
     if (!ToolOptions::CheckStage(*session.Manager(), r.stage, r.script ? &*r.script : nullptr, kRenderTool, err)) {
@@ -176,6 +266,11 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
         if (!error.empty())
             err << kRenderTool << ": " << error << "\n";
         return rc;
+    }
+    if (request->language) {
+        GameManager* gm = session.Manager();
+        if (!gm || !ApplyLanguage(*gm, *request->language, err))
+            return kExitUsage;
     }
     // Drawn once, in one more frame: the settling frames need no pictures.
     engine::sdl::SdlRenderer* drawn = renderer.get();

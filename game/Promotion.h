@@ -1,0 +1,15 @@
+// The game's way to the store pages and to sharing, through the services layer's promotion tool.
+// Until the services layer carries that tool, Available() is false and every button that needs it
+// (share, more games, rate in the store) stays hidden; this is the one place that knows.
+#pragma once
+#include <string>
+
+class Promotion {
+public:
+    static bool Available() { return false; }
+    // Each logs one line and does nothing while the tool is not available.
+    static void OpenStoreAppPage(bool rating);
+    static void OpenStoreDeveloperPage();
+    static void ShareCurrentScreen(const std::string& subject, const std::string& message);
+    static void ShareMessage(const std::string& subject, const std::string& message);
+};
