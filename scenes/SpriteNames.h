@@ -121,6 +121,7 @@ public:
     static constexpr std::string_view kIconLanguage = "icon_language";
     static constexpr std::string_view kIconRating = "icon_rating";
     static constexpr std::string_view kIconShare = "icon_share";
+    static constexpr std::string_view kIconMoreGames = "icon_more_games";
     static constexpr std::string_view kToggleOn = "toggle_on";
     static constexpr std::string_view kToggleOff = "toggle_off";
     // The music and sound switches of the top bar, heard (on) and muted (off).

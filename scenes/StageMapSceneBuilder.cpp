@@ -191,7 +191,7 @@ void SideButtons(Parts& p) {
     });
     next("RankingButton", SpriteNames::kIconRanking)->AddListener([canvas] { canvas->OnRankingButtonClick(); });
     next("OptionButton", SpriteNames::kIconOptions)->AddListener([canvas] { canvas->OnOptionButtonClick(); });
-    engine::Button* more = next("MoreGamesButton", SpriteNames::kIconGold);
+    engine::Button* more = next("MoreGamesButton", SpriteNames::kIconMoreGames);
     more->AddListener([canvas] { canvas->OnMoreGamesButtonClick(); });
     more->gameObject().SetActive(Promotion::Available());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/Promotion.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
@@ -63,6 +64,7 @@ ext::QuitAppWindow* QuitWindowTemplate::Build(engine::GameObject* canvasObj) {
     engine::Text* moreLabel = moreGo->GetComponentInChildren<engine::Text>();
     moreLabel->fontSize = 28;
     moreLabel->gameObject().AddComponent<larkspur::fennel::util::Localize>()->SetKey("MoreGames");
+    moreGo->SetActive(Promotion::Available());
 
     auto* popup = root->AddComponent<ext::QuitAppWindow>();
     popup->active = false;

@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/templates/QuitWindowTemplate.h"
 #include "services/api/PromotionTool.h"
 #include "services/api/Services.h"
 #include "services/extensions/PromotionButton.h"
@@ -123,7 +124,10 @@ TEST_F(WindowPromotionTest, TheQuitWindowsMoreGamesButtonOpensTheDevelopersPage)
     ASSERT_NE(back, nullptr);
     ClickElement(back->GetComponent<engine::Button>(), "the map's back button");
     StepFor(0.5);
-    engine::GameObject* more = engine::GameObject::Find("MoreGamesButton");
+    // The map has a more-games button of its own: this is the quit window's.
+    engine::GameObject* quitWindow = engine::GameObject::Find(QuitWindowTemplate::kName);
+    ASSERT_NE(quitWindow, nullptr);
+    engine::GameObject* more = quitWindow->FindChild("Panel/MoreGamesButton");
     ASSERT_NE(more, nullptr);
     EXPECT_EQ(more->GetComponentInChildren<engine::Text>()->text(), "More games");
     Shot("quit-window");
