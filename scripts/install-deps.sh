@@ -15,6 +15,7 @@ packages=(
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
   fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
   xvfb xauth                          # the window test runs on a virtual X display
+  gnuplot-nox                         # simulate --plot draws its balance chart with it
 )
 
 missing=()

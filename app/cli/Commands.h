@@ -10,9 +10,10 @@ extern const Command kValidateCommand;
 extern const Command kDumpTablesCommand;
 extern const Command kProfileCommand;
 extern const Command kPlayCommand;
+extern const Command kSimulateCommand;
 extern const Command kRenderCommand;
 
 inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand,
-                                                             &kPlayCommand, &kRenderCommand}; }
+                                                             &kPlayCommand, &kSimulateCommand, &kRenderCommand}; }
 
 }  // namespace cli

@@ -164,7 +164,7 @@ std::optional<PlayBot::Choice> FollowGuide(const BotView& view, Grid& g, const s
 }  // namespace
 
 std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused,
-                                               bool switchRefused) {
+                                               bool switchRefused, Style style) {
     Grid g(view);
     Deduce(g);
     if (view.guide)
@@ -173,15 +173,17 @@ std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::v
     // A selected item would aim the next press (the flag marks instead of opening): put it back.
     if (view.selected != ItemID::Item_ID_None)
         return Choice{Move::Item, 0, 0, 0, 0, view.selected};
-    if (auto collect = CollectMines(view, g, refused, switchRefused))
-        return collect;
+    const bool tapMines = style == Style::TapMines;
+    if (!tapMines)
+        if (auto collect = CollectMines(view, g, refused, switchRefused))
+            return collect;
     std::optional<Choice> best;
     auto better = [&](const Choice& c) {
         if (!best)
             return true;
-        // A proven mine first while the goal wants mines; otherwise the least risk, then the
+        // A proven mine first while the goal wants mines (or the style taps them); otherwise the least risk, then the
         // likeliest gem. Ties keep the first in reading order (top row first).
-        const bool wantMine = view.minesWanted > 0;
+        const bool wantMine = tapMines || view.minesWanted > 0;
         const bool cMine = c.mineRisk >= 1, bMine = best->mineRisk >= 1;
         if (wantMine && cMine != bMine)
             return cMine;
