@@ -62,7 +62,7 @@ half the attempts) with a red bar; gnuplot draws it.
 options:
   --stages A-B     the stages to play, A to B of the level table (or just N)
   --attempts N     attempts per stage, 1 to 1000000
-  --jobs J         threads playing attempts at once (default: one per core)
+  --jobs J         threads playing attempts at once (only 1 in this build)
   --seed S         the simulation's seed, 0 to 18446744073709551615 (default 1)
   --player KIND    bot (the default): presses a mine it has proven only while
                    the mine goal wants mines (marking them and pressing the
@@ -138,12 +138,16 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
             << "\n";
         return kExitUsage;
     }
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    int jobs = cores;
+    // Engines still share process-wide state, so one thread plays at a time for now.
+    int jobs = 1;
     if (const auto word = args.Option("--jobs")) {
         const auto j = Count(*word, 1024);
         if (!j) {
             err << kTool << ": --jobs '" << *word << "' is not a count from 1 to 1024\n";
+            return kExitUsage;
+        }
+        if (*j > 1) {
+            err << kTool << ": --jobs " << *j << ": this build plays one attempt at a time (--jobs 1)\n";
             return kExitUsage;
         }
         jobs = *j;
@@ -166,7 +170,7 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
     const auto data = args.Option("--data");
     const auto outPath = args.Option("--out");
     const auto plotPath = args.Option("--plot");
-    // Opened before the attempts, so that a wrong path costs no waiting.
+    // Opened before the attempts, so that a wrong path costs no waiting (the plot's too).
     std::ofstream outFile;
     if (outPath) {
         outFile.open(*outPath, std::ios::binary | std::ios::trunc);
@@ -174,6 +178,10 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
             err << kTool << ": cannot write '" << *outPath << "'\n";
             return kExitUsage;
         }
+    }
+    if (plotPath && !std::ofstream(*plotPath, std::ios::binary | std::ios::app)) {
+        err << kTool << ": cannot write '" << *plotPath << "'\n";
+        return kExitUsage;
     }
     if (!CheckStages(data, range->first, range->second, err))
         return kExitUsage;

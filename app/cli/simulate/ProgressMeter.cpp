@@ -14,7 +14,7 @@ void ProgressMeter::Update(const std::vector<int>& done) {
     if (!terminal_) {
         while (stagesReported_ < stages_.size() && done[stagesReported_] == attempts_) {
             err_ << "deepfold-cli simulate: stage " << stages_[stagesReported_] << ": " << attempts_
-                 << " attempts played\n";
+                 << (attempts_ == 1 ? " attempt" : " attempts") << " played\n";
             ++stagesReported_;
         }
         err_.flush();
