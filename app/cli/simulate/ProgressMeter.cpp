@@ -37,7 +37,7 @@ void ProgressMeter::Update(const std::vector<int>& done) {
         std::snprintf(buf, sizeof buf, "%lld:%02lld", s / 60, s % 60);
         left = buf;
     }
-    std::snprintf(line, sizeof line, "\rstage %d [%s%s] %3lld%%  %.0f attempts/s  %s left ", stages_[current],
+    std::snprintf(line, sizeof line, "\rstage %d [%s%s] %3lld%%  %5.0f attempts/s  %s left  ", stages_[current],
                   std::string(static_cast<std::size_t>(filled), '#').c_str(),
                   std::string(static_cast<std::size_t>(kBarWidth - filled), '-').c_str(),
                   total > 0 ? 100 * played / total : 100, rate, left.c_str());

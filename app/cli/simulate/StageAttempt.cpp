@@ -35,8 +35,9 @@ StageAttempt::Outcome StageAttempt::Play(int stage, std::uint64_t seed) const {
             o.problem = finishProblem;
         }
         o.gameSeconds = session.Runner().clock().time() - start;
-        o.clicksLeft = runner.FinalBoard().remainClickCount;
-        o.turns = runner.FinalBoard().turns;
+        const PlayReport::BoardState last = runner.FinalBoard();
+        o.clicksLeft = last.remainClickCount;
+        o.turns = last.turns;
     }
     if (const std::optional<StageResultInfo> r = session.Manager()->CurPlayerRec()) {
         o.success = r->success_;
