@@ -1,11 +1,26 @@
 #include "app/cli/play/PlayBot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 namespace {
 
 enum class Known : int { Unknown = 0, Safe = 1, Mine = 2 };
+
+// Some of a cell's eight neighbours. On the stack: a move asks for them thousands of times.
+class Neighbours {
+public:
+    void push_back(IntTwo c) { cells_[count_++] = c; }
+    const IntTwo* begin() const { return cells_.data(); }
+    const IntTwo* end() const { return cells_.data() + count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    std::array<IntTwo, 8> cells_{};
+    std::size_t count_ = 0;
+};
 
 struct Grid {
     const BotView& view;
@@ -15,8 +30,8 @@ struct Grid {
     Known& At(int x, int y) { return known[static_cast<std::size_t>(x * view.Height() + y)]; }
 
     // The closed cells around an open one (the hint counts them; open cells hold nothing).
-    std::vector<IntTwo> ClosedAround(int x, int y) const {
-        std::vector<IntTwo> around;
+    Neighbours ClosedAround(int x, int y) const {
+        Neighbours around;
         for (int j = y - 1; j <= y + 1; ++j)
             for (int i = x - 1; i <= x + 1; ++i) {
                 if ((i == x && j == y) || !view.InBoard(i, j))
@@ -52,7 +67,7 @@ void Deduce(Grid& g) {
                     continue;
                 const int need = -s.hint;
                 int mines = 0;
-                std::vector<IntTwo> open;
+                Neighbours open;
                 for (const IntTwo& c : g.ClosedAround(x, y)) {
                     if (g.At(c.x, c.y) == Known::Mine)
                         ++mines;
