@@ -5,7 +5,6 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/cli/Commands.h"

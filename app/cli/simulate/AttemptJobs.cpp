@@ -1,5 +1,6 @@
 #include "app/cli/simulate/AttemptJobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,7 @@ std::vector<std::vector<StageAttempt::Outcome>> AttemptJobs::Run(const StageAtte
     const auto done = std::make_unique<std::atomic<int>[]>(stages.size());
     std::mutex mutex;
     std::condition_variable finished;
+    jobs = static_cast<int>(std::clamp<std::size_t>(total, 1, static_cast<std::size_t>(std::max(jobs, 1))));
     int running = jobs;
 
     auto work = [&] {
