@@ -17,6 +17,7 @@ packages=(
   xvfb xauth                          # the window test runs on a virtual X display
   libcurl4-openssl-dev                # downloads of the web file cache
   libgif-dev libpng-dev libjpeg-dev   # promotion pictures: animated GIFs and still PNG or JPEG
+  gnuplot-nox                         # simulate --plot draws its balance chart with it
 )
 
 missing=()

@@ -10,10 +10,12 @@ extern const Command kValidateCommand;
 extern const Command kDumpTablesCommand;
 extern const Command kProfileCommand;
 extern const Command kPlayCommand;
+extern const Command kSimulateCommand;
 extern const Command kRenderCommand;
 extern const Command kWebCacheCommand;
 
 inline std::vector<const Command*> AllCommands() { return {&kValidateCommand, &kDumpTablesCommand, &kProfileCommand,
-                                                             &kPlayCommand, &kRenderCommand, &kWebCacheCommand}; }
+                                                             &kPlayCommand, &kSimulateCommand, &kRenderCommand,
+                                                             &kWebCacheCommand}; }
 
 }  // namespace cli

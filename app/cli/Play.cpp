@@ -14,7 +14,8 @@ namespace cli {
 namespace {
 
 constexpr const char* kHelp = R"(usage: deepfold-cli play [--data DIR] [--profile DIR | --memory] --stage N [--seed S]
-                         (--script FILE | --bot) [--trace] [--every-frame]
+                         (--script FILE | --bot [--player bot|tap-mines])
+                         [--trace] [--every-frame]
                          [--services desktop|dummy] [--cloud DIR]
 
 Plays one attempt at stage N on the headless engine (frames of 1/60 s), the way
@@ -88,6 +89,10 @@ options:
   --stage N           the stage to play (a stage of the level table)
   --script FILE       the actions to play
   --bot               let the bot play
+  --player KIND       with --bot, how it treats the mines it proves: bot (the
+                      default) presses them only while the mine goal wants
+                      them, tap-mines presses them before anything else and
+                      never marks one
   --seed S            the master seed of every random generator (0 to
                       18446744073709551615); also fixes the calendar, so that
                       the log's time stamps repeat
@@ -130,6 +135,19 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
         err << kTool << ": give either --script FILE or --bot\n";
         return kExitUsage;
     }
+    PlayBot::Style style = PlayBot::Style::AvoidMines;
+    if (const auto player = args.Option("--player")) {
+        const auto named = ToolOptions::Player(*player);
+        if (!named) {
+            err << kTool << ": --player '" << *player << "' is not a player (" << ToolOptions::kPlayerNames << ")\n";
+            return kExitUsage;
+        }
+        if (!bot) {
+            err << kTool << ": --player needs --bot\n";
+            return kExitUsage;
+        }
+        style = *named;
+    }
     std::optional<PlayScript> script;
     if (scriptPath) {
         script = ToolOptions::ReadScript(*scriptPath, kTool, err);
@@ -154,6 +172,7 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
     bool scriptAtFault = false;
     {
         PlayRunner runner(session);
+        runner.SetBotStyle(style);
         bool played = runner.EnterStage(*stage, problem);
         if (played)
             played = script ? runner.RunScript(script->Actions(), problem) : runner.RunBot(problem);
@@ -182,7 +201,7 @@ int RunPlay(const Args& args, std::ostream& out, std::ostream& err) {
 
 const Command kPlayCommand{"play", "play one stage attempt from a script or by the bot, printed as JSON", kHelp,
                            &RunPlay,
-                           {"--data", "--profile", "--services", "--cloud", "--seed", "--stage", "--script"},
+                           {"--data", "--profile", "--services", "--cloud", "--seed", "--stage", "--script", "--player"},
                            {"--memory", "--bot", "--trace", "--every-frame"}};
 
 }  // namespace cli

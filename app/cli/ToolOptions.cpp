@@ -41,6 +41,14 @@ std::optional<ToolOptions::Size> ToolOptions::ParseSize(const std::string& word)
     return Size{*w, *h};
 }
 
+std::optional<PlayBot::Style> ToolOptions::Player(const std::string& word) {
+    if (word == "bot")
+        return PlayBot::Style::AvoidMines;
+    if (word == "tap-mines")
+        return PlayBot::Style::TapMines;
+    return std::nullopt;
+}
+
 std::optional<PlayScript> ToolOptions::ReadScript(const std::string& path, const char* tool, std::ostream& err) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/cli/play/PlayBot.h"
 #include "app/cli/play/PlayScript.h"
 
 class GameManager;
@@ -24,6 +25,10 @@ public:
     static std::optional<int> StageNumber(const std::string& word);
     // "WxH", each side from 1 to kMaxSide.
     static std::optional<Size> ParseSize(const std::string& word);
+    // The bot's style by the name --player gives it: "bot" (avoids proven mines unless the goal
+    // wants them) or "tap-mines" (taps every mine it proves).
+    static std::optional<PlayBot::Style> Player(const std::string& word);
+    static constexpr const char* kPlayerNames = "bot or tap-mines";
     // The script in the file; none after one line on `err` ("TOOL: cannot read…" or the first bad line).
     static std::optional<PlayScript> ReadScript(const std::string& path, const char* tool, std::ostream& err);
     // True when the level table holds `stage` itself (the game's lookup falls back to the first or

@@ -106,6 +106,38 @@ TEST(PlayBotTest, WithTheFlagAndTheSwitchWantedMinesAreMarkedThenSetOff) {
     }
 }
 
+TEST(PlayBotTest, TheMineTappingStylePressesEveryProvenMineFirstAndNeverMarks) {
+    using Move = PlayBot::Move;
+    const std::vector<ItemID> both{ItemID::Item_ID_Check, ItemID::Item_ID_Explode};
+    struct Case {
+        const char* name;
+        const char* picture;
+        int minesWanted;
+        std::vector<ItemID> bar;
+        Move move;
+        int x, y;
+    };
+    // (0, 1) is the -1's mine, and the 1 clears (1, 1) beside it, a safe cell.
+    const char* mine = "# # # #\n-1 # 1 #";
+    const Case cases[] = {
+        {"no mine wanted", mine, 0, {}, Move::Press, 0, 1},
+        // The careful bot would mark it and press the switch.
+        {"flag and switch in the bar", mine, 1, both, Move::Press, 0, 1},
+        // A marked mine is not pressed; with nothing proven the safest cell as ever.
+        {"its mine marked", "F # # #\n-1 # 1 #", 0, both, Move::Press, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotView view = View(c.picture, c.minesWanted);
+        view.barItems = c.bar;
+        const auto choice = PlayBot::Choose(view, {}, false, PlayBot::Style::TapMines);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->move, c.move);
+        EXPECT_EQ(choice->x, c.x);
+        EXPECT_EQ(choice->y, c.y);
+    }
+}
+
 TEST(PlayBotTest, MarksMonstersEmptySlotsAndRefusedCellsAreNeverPressed) {
     const BotView view = View("F M .\n# 2 #");
     // The 2's closed cells are the marked one, the monster's and (0,0), (2,0).

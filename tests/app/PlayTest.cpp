@@ -152,6 +152,10 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
          "deepfold-cli play: --seed '-4' is not a whole number from 0 to 18446744073709551615\n"},
         {"bad services", nullptr, {"--stage", "1", "--bot", "--services", "android"},
          "deepfold-cli play: --services 'android' is neither desktop nor dummy\n"},
+        {"unknown player", nullptr, {"--stage", "1", "--bot", "--player", "careful"},
+         "deepfold-cli play: --player 'careful' is not a player (bot or tap-mines)\n"},
+        {"player of a script", "click 0 0\n", {"--stage", "1", "--player", "tap-mines"},
+         "deepfold-cli play: --player needs --bot\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,26 @@
 #include "app/cli/play/PlayBot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 namespace {
 
 enum class Known : int { Unknown = 0, Safe = 1, Mine = 2 };
+
+// Some of a cell's eight neighbours. On the stack: a move asks for them thousands of times.
+class Neighbours {
+public:
+    void push_back(IntTwo c) { cells_[count_++] = c; }
+    const IntTwo* begin() const { return cells_.data(); }
+    const IntTwo* end() const { return cells_.data() + count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    std::array<IntTwo, 8> cells_{};
+    std::size_t count_ = 0;
+};
 
 struct Grid {
     const BotView& view;
@@ -15,8 +30,8 @@ struct Grid {
     Known& At(int x, int y) { return known[static_cast<std::size_t>(x * view.Height() + y)]; }
 
     // The closed cells around an open one (the hint counts them; open cells hold nothing).
-    std::vector<IntTwo> ClosedAround(int x, int y) const {
-        std::vector<IntTwo> around;
+    Neighbours ClosedAround(int x, int y) const {
+        Neighbours around;
         for (int j = y - 1; j <= y + 1; ++j)
             for (int i = x - 1; i <= x + 1; ++i) {
                 if ((i == x && j == y) || !view.InBoard(i, j))
@@ -52,7 +67,7 @@ void Deduce(Grid& g) {
                     continue;
                 const int need = -s.hint;
                 int mines = 0;
-                std::vector<IntTwo> open;
+                Neighbours open;
                 for (const IntTwo& c : g.ClosedAround(x, y)) {
                     if (g.At(c.x, c.y) == Known::Mine)
                         ++mines;
@@ -164,7 +179,7 @@ std::optional<PlayBot::Choice> FollowGuide(const BotView& view, Grid& g, const s
 }  // namespace
 
 std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::vector<IntTwo>& refused,
-                                               bool switchRefused) {
+                                               bool switchRefused, Style style) {
     Grid g(view);
     Deduce(g);
     if (view.guide)
@@ -173,15 +188,17 @@ std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::v
     // A selected item would aim the next press (the flag marks instead of opening): put it back.
     if (view.selected != ItemID::Item_ID_None)
         return Choice{Move::Item, 0, 0, 0, 0, view.selected};
-    if (auto collect = CollectMines(view, g, refused, switchRefused))
-        return collect;
+    const bool tapMines = style == Style::TapMines;
+    if (!tapMines)
+        if (auto collect = CollectMines(view, g, refused, switchRefused))
+            return collect;
     std::optional<Choice> best;
     auto better = [&](const Choice& c) {
         if (!best)
             return true;
-        // A proven mine first while the goal wants mines; otherwise the least risk, then the
+        // A proven mine first while the goal wants mines (or the style taps them); otherwise the least risk, then the
         // likeliest gem. Ties keep the first in reading order (top row first).
-        const bool wantMine = view.minesWanted > 0;
+        const bool wantMine = tapMines || view.minesWanted > 0;
         const bool cMine = c.mineRisk >= 1, bMine = best->mineRisk >= 1;
         if (wantMine && cMine != bMine)
             return cMine;

@@ -2,7 +2,8 @@
 // it can prove safe from the open hints, the likeliest gem first; with none, the least risky closed
 // cell by the hints' counts. While the mine goal wants mines, it takes a mine it can prove: with the
 // check flag and the switch in the bar it marks the proven mines and presses the switch, which
-// costs no clicks; without them it steps on the mine. A tutorial step is done as it asks.
+// costs no clicks; without them it steps on the mine. A tutorial step is done as it asks. The
+// careless style taps every mine it can prove, goal or not, and never marks one.
 #pragma once
 #include <optional>
 #include <vector>
@@ -27,6 +28,12 @@ public:
         Wait = 6,    // nothing to press: the tutorial's step goes on by itself
     };
 
+    // How it treats the mines it has proven.
+    enum class Style : int {
+        AvoidMines = 0,  // presses them only while the mine goal wants them
+        TapMines = 1,    // presses them before anything else, and never marks them
+    };
+
     struct Choice {
         Move move = Move::Press;
         int x = 0;
@@ -43,7 +50,7 @@ public:
     // itself; a step that takes any click is played as the board stands, and one where nothing
     // is left to press is skipped. Otherwise a selected item is put back before any press.
     static std::optional<Choice> Choose(const BotView& view, const std::vector<IntTwo>& refused = {},
-                                        bool switchRefused = false);
+                                        bool switchRefused = false, Style style = Style::AvoidMines);
 };
 
 }  // namespace cli

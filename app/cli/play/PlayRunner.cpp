@@ -370,7 +370,7 @@ bool PlayRunner::BotStep(std::string& error) {
                 return false;
             continue;
         }
-        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_, switchRefused_);
+        const auto choice = PlayBot::Choose(BotView::FromBoard(*Board()), refused_, switchRefused_, botStyle_);
         if (!choice && ShowsStep()) {
             // The dimming would take the pause button's tap, and the bot would try again forever.
             error = "the bot found nothing to do on the tutorial's step";

@@ -51,6 +51,8 @@ public:
     // The last RunScript stopped at a line that names what this stage lacks (an item its bar does
     // not hold): the script's fault rather than the game's.
     bool ScriptAtFault() const { return scriptAtFault_; }
+    // How the bot treats proven mines (set before RunBot).
+    void SetBotStyle(PlayBot::Style style) { botStyle_ = style; }
     // The bot plays until the stage ends; it declines the click sale.
     bool RunBot(std::string& error);
     // One move of the bot: once the board waits for input it presses its cell, marks it or
@@ -119,6 +121,7 @@ private:
     int tutorialSteps_ = 0;                        // the tutorial's steps entered, as last seen
     double stepEnteredAt_ = 0;                     // game time its last step was entered
     double maxPlaySeconds_ = kMaxPlaySeconds;
+    PlayBot::Style botStyle_ = PlayBot::Style::AvoidMines;
     double deadline_ = 0;                           // unscaled time when the play time is up
     int frames_ = 0;
     std::vector<IntTwo> refused_;                   // cells the board did not take in this wait
