@@ -1,20 +1,11 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
-#include <mutex>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
-
-std::mutex& SinkMutex() {
-    static std::mutex m;
-    return m;
-}
-
-Debug::Sink& CurrentSink() {
-    static Debug::Sink sink;
-    return sink;
-}
 
 void WriteToStderr(LogLevel level, std::string_view msg) {
     static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
@@ -25,21 +16,17 @@ void WriteToStderr(LogLevel level, std::string_view msg) {
 }  // namespace
 
 void Debug::Write(LogLevel level, std::string_view msg) {
-    Sink sink;
-    {
-        std::lock_guard lock(SinkMutex());
-        sink = CurrentSink();
-    }
-    if (sink)
-        sink(level, msg);
+    const Engine* e = Engine::Current();
+    if (e && e->def().logSink)
+        e->def().logSink(level, msg);
     else
         WriteToStderr(level, msg);
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {
-    std::lock_guard lock(SinkMutex());
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+    Sink& current = Engine::Required("Debug::SetSink").def().logSink;
+    Sink previous = std::move(current);
+    current = std::move(sink);
     return previous;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -61,7 +61,7 @@ protected:
         return names;
     }
 
-    TempFolder dir_{"prefs"};
+    testsupport::TempFolder dir_{"prefs"};
 };
 
 TEST_F(SqlitePrefsStoreTest, EveryKindComesBackAsItWasAfterAReopen) {

@@ -62,8 +62,6 @@ protected:
     }
     ~RenderTest() override {
         renderer_.reset();
-        engine::SpriteLibrary::Clear();
-        engine::Screen::SetSize(720, 1280);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -97,9 +99,11 @@ TEST_F(UiTranslatorTest, TranslateWithoutATextOrAKeyDoesNothing) {
 }
 
 TEST(UiTranslatorWithoutAGame, TheKeyItselfWhenNoGameRuns) {
-    ASSERT_EQ(engine::Engine::Current(), nullptr);
-    EXPECT_EQ(UiTranslator::GetString("menu.title"), "menu.title");
-    EXPECT_EQ(UiTranslator::GetString("menu.title", 2), "menu.title");
+    testsupport::WithoutEngine([] {
+        ASSERT_EQ(engine::Engine::Current(), nullptr);
+        EXPECT_EQ(UiTranslator::GetString("menu.title"), "menu.title");
+        EXPECT_EQ(UiTranslator::GetString("menu.title", 2), "menu.title");
+    });
 }
 
 }  // namespace

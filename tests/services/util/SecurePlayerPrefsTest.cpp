@@ -15,7 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "services/util/Crypto.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ TEST_F(SecurePlayerPrefsTest, AMissingOrBadSettingTurnsTheStoreOff) {
     };
     for (const auto& [name, settings] : cases) {
         SCOPED_TRACE(name);
-        TempFolder data("secure-data");
+        testsupport::TempFolder data("secure-data");
         if (settings)
             std::ofstream(data.Path() / "settings.json") << *settings;
         engine::Resources::SetDataFolder(data.Path());
@@ -287,7 +287,7 @@ TEST_F(SecurePlayerPrefsTest, TheOpensslToolReadsWhatTheGameWrote) {
     const std::string value = "Hello, \xEC\x84\xB8\xEA\xB3\x84 {\"gold\":3} and a text longer than one block";
     SecurePlayerPrefs::SetString("greeting", value);
     const auto [storedKey, storedValue] = OnlyEntry();
-    TempFolder dir("secure-openssl");
+    testsupport::TempFolder dir("secure-openssl");
     for (const auto& [hex, plain] : {std::pair{storedValue, value}, std::pair{storedKey, std::string("greeting")}}) {
         SCOPED_TRACE(plain);
         const auto bytes = Crypto::HexStringToBytes(hex);
