@@ -45,7 +45,6 @@ protected:
         ASSERT_FALSE(dir_.Path().empty());
         Calendar::SetFixed({2026, 12, 23, 14, 15, 3, 250});
     }
-    void TearDown() override { Calendar::SetSource(nullptr); }
 
     fs::path File() const { return dir_.Path() / SqlitePrefsStore::kFileName; }
     // Every file in the folder but the store's own, by name.

@@ -23,6 +23,7 @@
 #include "services/api/GameCenter.h"
 #include "services/api/Services.h"
 #include "services/desktop/GameCenterClient.h"
+#include "tests/support/TempFolder.h"
 
 namespace savetest {
 
@@ -68,19 +69,12 @@ private:
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("deepfold-save-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "profile");
         cloud_ = folder_ / "cloud";
         UseStore({});
         Begin();
     }
-    void TearDown() override {
-        runner_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { runner_.reset(); }
 
     // A new engine (a new run of the game) over the store UseStore gave, on the desktop services.
     void Begin() {
@@ -186,7 +180,8 @@ protected:
     GameManager* gm_ = nullptr;
     LoadSave* ls_ = nullptr;
     Log log_;
-    std::filesystem::path folder_;
+    testsupport::TempFolder temp_{"save"};
+    const std::filesystem::path folder_ = temp_.Path();
     std::filesystem::path cloud_;
 };
 

@@ -37,11 +37,7 @@ using Group = AudioManager::Group;
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        Backend().Record();
-    }
-    ~AudioManagerTest() override { engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>()); }
+    AudioManagerTest() { Backend().Record(); }
 
     engine::NullAudioBackend& Backend() { return *engine::NullAudioBackend::Installed(); }
     // Clips started on the music source, in order.

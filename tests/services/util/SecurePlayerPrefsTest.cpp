@@ -30,16 +30,6 @@ constexpr const char* kNistIv = "000102030405060708090a0b0c0d0e0f";
 
 class SecurePlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        SecurePlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        SecurePlayerPrefs::Reset();
-        PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Resources::SetDataFolder(previousData_);
-    }
     // The one stored text of the plain store (the test writes one secure key).
     static std::pair<std::string, std::string> OnlyEntry() {
         const auto all = PlayerPrefs::All();
@@ -48,9 +38,6 @@ protected:
             return {};
         return {all.begin()->first, std::get<std::string>(all.begin()->second)};
     }
-
-private:
-    fs::path previousData_;
 };
 
 TEST_F(SecurePlayerPrefsTest, EncryptIsAes128CbcWithPkcs7AsLowerCaseHex) {
