@@ -16,6 +16,7 @@
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
+#include "scenes/SpriteNames.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -111,6 +112,30 @@ TEST(GameSessionTest, TheAssetPackGivesTheSpritesTheirSizesUntilTheEnd) {
         }
         EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->width, 128);
     }
+}
+
+// Many sessions of one asset pack (a simulator's) read its pictures once: the next session is handed
+// the sizes the first one read, and every engine finds its sprites in that one copy.
+TEST(GameSessionTest, ASessionHandedTheSpriteSizesOfAnotherUsesThemWithoutReadingAgain) {
+    const std::string name(SpriteNames::kCellClosed);
+    std::shared_ptr<const engine::SpriteSizes> read;
+    std::ostringstream err;
+    {
+        GameSession first("test");
+        ASSERT_TRUE(first.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory)) << err.str();
+        EXPECT_EQ(first.Sprites(), nullptr) << "read when the engine is made";
+        first.Begin();
+        read = first.Sprites();
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->count(name), 1u);
+        EXPECT_EQ(engine::SpriteLibrary::Get(name), &read->at(name));
+    }
+    GameSession second("test");
+    second.ShareSprites(read);
+    ASSERT_TRUE(second.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory)) << err.str();
+    second.Begin();
+    EXPECT_EQ(second.Sprites(), read);
+    EXPECT_EQ(engine::SpriteLibrary::Get(name), &read->at(name));
 }
 
 TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {
