@@ -14,18 +14,14 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
-#include "engine/ui/SpriteSizes.h"
 
 namespace engine {
 
+// Of the layers above the core, which reads neither.
 class PrefsStore;
+struct SpriteSizes;
 
 struct EngineDef {
-    EngineDef();
-    ~EngineDef();
-    EngineDef(EngineDef&&) noexcept;
-    EngineDef& operator=(EngineDef&&) noexcept;
-
     // Null: the real clock (HeadlessRunner puts its virtual one in).
     std::unique_ptr<Clock> clock;
     // Where Resources reads the tables and texts.
@@ -33,8 +29,9 @@ struct EngineDef {
     // Empty: the player's own folders, $XDG_DATA_HOME/deepfold/profile and $XDG_CACHE_HOME/deepfold.
     std::filesystem::path persistentDataPath;
     std::filesystem::path temporaryCachePath;
-    // What PlayerPrefs reads and saves into; null: a memory store.
-    std::unique_ptr<PrefsStore> store;
+    // What PlayerPrefs reads and saves into; null: a memory store. Shared only so that the core
+    // need not see the type: the engine is its one user.
+    std::shared_ptr<PrefsStore> store;
     // The local date and time; empty: the system's.
     Calendar::Source calendar;
     // Where generators made without a seed get theirs; none: from the clock.

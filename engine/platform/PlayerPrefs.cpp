@@ -11,7 +11,7 @@ namespace {
 // One engine's preferences: its def's store, read when the game first asks.
 struct State {
     explicit State(Engine& e) {
-        store = e.def().store ? std::move(e.def().store) : std::make_unique<MemoryPrefsStore>();
+        store = e.def().store ? std::move(e.def().store) : std::make_shared<MemoryPrefsStore>();
         Load();
     }
     void Load() {
@@ -24,7 +24,7 @@ struct State {
     }
 
     std::mutex mutex;
-    std::unique_ptr<PrefsStore> store;  // never null
+    std::shared_ptr<PrefsStore> store;  // never null
     std::map<std::string, PrefValue, std::less<>> values;
     PrefsStore::Changes pending;
     bool clearPending = false;

@@ -3,6 +3,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/SpriteSizes.h"
 
 using engine::SpriteLibrary;
 
