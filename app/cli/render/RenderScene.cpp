@@ -167,7 +167,7 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
     std::unique_ptr<engine::sdl::SdlRenderer> renderer =
         engine::sdl::SdlRenderer::Offscreen(request->size.width, request->size.height, assets, error);
     if (!renderer) {
-        err << kTool << ": " << error << "\n";
+        err << kRenderTool << ": " << error << "\n";
         return kExitProblems;
     }
     const engine::sdl::SdlRenderer::Rect viewport = renderer->viewport();
