@@ -1,7 +1,6 @@
-// The game's scene component with one live instance: found in the loaded scenes or created on first
-// use, and kept across scene loads.
+// The game's scene component with one live instance per engine: found in the loaded scenes or
+// created on first use, and kept across scene loads.
 #pragma once
-#include <mutex>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,21 +13,23 @@
 template <class T>
 class SingletonComponent : public engine::Component {
 public:
-    // The stored instance while it lives; else, under the lock, the first one in the loaded scenes;
-    // else a new object named for T, marked to survive scene loads. Null without a running engine.
+    // The stored instance while it lives; else the first one in the loaded scenes; else a new
+    // object named for T, marked to survive scene loads. Null on a thread without an engine; only
+    // the engine's own thread asks.
     static T* Instance() {
-        if (T* live = instance_.Get())
-            return live;
-        std::lock_guard lock(lock_);
-        if (!engine::Engine::Current())
+        engine::Engine* e = engine::Engine::Current();
+        if (!e)
             return nullptr;
+        engine::WeakRef<T>& instance = e->Service<Stored>().instance;
+        if (T* live = instance.Get())
+            return live;
         T* found = engine::FindObjectOfType<T>();
         if (!found) {
             engine::GameObject* object = engine::GameObject::Create(CreatedName());
             found = object->AddComponent<T>();
             object->DontDestroyOnLoad();
         }
-        instance_ = found;
+        instance = found;
         return found;
     }
 
@@ -56,6 +57,7 @@ private:
         OnAwake();
     }
 
-    static inline engine::WeakRef<T> instance_;
-    static inline std::recursive_mutex lock_;  // reentrant: OnAwake may ask for other singletons
+    struct Stored {
+        engine::WeakRef<T> instance;
+    };
 };

@@ -8,17 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
 
-// T is the event-argument type. Construct and destroy on the main thread; Handle from any thread.
+// T is the event-argument type. Construct and destroy on the engine's thread (callbacks are checked
+// per engine); Handle from any thread.
 template <class T>
 class ThreadCallback {
 public:
     using Handler = std::function<void(const void* sender, const T& args)>;
 
     // Registers the new callback for CheckRoutine.
-    explicit ThreadCallback(Handler handler) : handler_(std::move(handler)) { list_.push_back({this, alive_}); }
+    explicit ThreadCallback(Handler handler) : handler_(std::move(handler)) { List().push_back({this, alive_}); }
     ThreadCallback(const ThreadCallback&) = delete;
     ThreadCallback& operator=(const ThreadCallback&) = delete;
 
@@ -46,10 +48,11 @@ public:
     static engine::Routine CheckRoutine(double waitTime) {
         while (true) {
             // By index: a handler may construct new callbacks.
-            for (std::size_t i = 0; i < list_.size(); ++i)
-                if (!list_[i].alive.expired())
-                    list_[i].callback->Check();
-            std::erase_if(list_, [](const Entry& e) { return e.alive.expired(); });
+            std::vector<Entry>& list = List();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (!list[i].alive.expired())
+                    list[i].callback->Check();
+            std::erase_if(list, [](const Entry& e) { return e.alive.expired(); });
             co_await engine::WaitForSecondsRealtime(waitTime);
         }
     }
@@ -64,7 +67,10 @@ private:
         std::weak_ptr<const void> alive;
     };
 
-    static inline std::vector<Entry> list_;  // main thread only
+    struct Registry {
+        std::vector<Entry> list;  // the engine's thread only
+    };
+    static std::vector<Entry>& List() { return engine::Engine::Required("ThreadCallback").Service<Registry>().list; }
 
     Handler handler_;
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);  // expires with this callback

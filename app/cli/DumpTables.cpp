@@ -6,6 +6,7 @@
 
 #include "app/cli/Commands.h"
 #include "app/cli/ToolData.h"
+#include "engine/core/Engine.h"
 #include "tables/TableManager.h"
 
 namespace cli {
@@ -228,8 +229,12 @@ Json Quests(const QuestTable& t) {
 }
 
 int RunDumpTables(const Args& args, std::ostream& out, std::ostream& err) {
-    if (!UseDataFolder(args, err))
+    const auto data = DataFolderOption(args, err);
+    if (!data)
         return kExitUsage;
+    engine::EngineDef def;
+    def.dataFolder = *data;
+    const engine::Engine engine(std::move(def));
     const LoadedTables loaded = LoadTables();
     const TableManager& tm = *loaded.tables;
     Json dump = Json::object();

@@ -23,51 +23,29 @@
 #include "game/LoadSave.h"
 #include "scenes/SceneRegistry.h"
 #include "services/api/Services.h"
+#include "util/LogWrapper.h"
 
 namespace cli {
-namespace {
-
-// The calendar of a seeded run: a fixed day, moved on by the virtual clock, so that every stamp
-// in the log and every saved date is the same on every run.
-engine::DateTime SeededNow() {
-    using namespace std::chrono;
-    const auto ms = static_cast<std::int64_t>(engine::Time::unscaledTime() * 1000.0 + 0.5);
-    const sys_days base = year_month_day{year{GameSession::kSeededYear}, month{1}, day{1}};
-    const auto at = sys_time<milliseconds>(base) + milliseconds(ms);
-    const sys_days dayOf = floor<days>(at);
-    const year_month_day ymd(dayOf);
-    const hh_mm_ss tod(at - dayOf);
-    return engine::DateTime{int(ymd.year()),
-                            static_cast<int>(unsigned(ymd.month())),
-                            static_cast<int>(unsigned(ymd.day())),
-                            static_cast<int>(tod.hours().count()),
-                            static_cast<int>(tod.minutes().count()),
-                            static_cast<int>(tod.seconds().count()),
-                            static_cast<int>(tod.subseconds().count())};
-}
-
-}  // namespace
 
 GameSession::GameSession(std::string tool) : tool_(std::move(tool)) {}
 
 GameSession::~GameSession() { Shutdown(); }
 
 bool GameSession::Configure(const Args& args, std::ostream& err, DefaultProfile whenUnset) {
-    previousData_ = engine::Resources::DataFolder();
-    previousPersistent_ = engine::Application::PersistentDataPath();
-    previousLogFunc_ = LogWrapper::Instance().ExtLogFunc();
-    previousScreen_ = {engine::Screen::width(), engine::Screen::height()};
-    configured_ = true;
     // From the first line on: the table loading and the scenes' start write here. Kept only for a
     // trace: a long run would pile the lines up.
-    if (args.Flag("--trace"))
-        capture_ = std::make_unique<engine::DebugLogCapture>();
+    trace_ = args.Flag("--trace");
+    if (trace_)
+        def_.logSink = [this](engine::LogLevel level, std::string_view msg) {
+            traced_.push_back({level, std::string(msg)});
+        };
     else
-        previousSink_ = engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-    LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
+        def_.logSink = [](engine::LogLevel, std::string_view) {};
 
-    if (!UseDataFolder(args, err))
+    const auto data = DataFolderOption(args, err);
+    if (!data)
         return false;
+    def_.dataFolder = *data;
     return ConfigureAssets(args, err) && ConfigureSeed(args, err) && ConfigureProfile(args, err, whenUnset) &&
            ConfigureServices(args, err);
 }
@@ -79,18 +57,16 @@ bool GameSession::ConfigureAssets(const Args& args, std::ostream& err) {
         err << tool_ << ": assets folder '" << *given << "' does not exist\n";
         return false;
     }
-    assets_ = engine::sdl::AssetPack::Locate(given.value_or(""), engine::Resources::DataFolder(),
-                                             DEEPFOLD_DEFAULT_ASSETS);
-    spritesLoaded_ = true;
-    // The real picture sizes, so that headless runs lay out the screens as the window does.
-    engine::SpriteCatalog::LoadFolder(assets_.sprites());
+    assets_ = engine::sdl::AssetPack::Locate(given.value_or(""), def_.dataFolder, DEEPFOLD_DEFAULT_ASSETS);
     return true;
 }
 
 bool GameSession::ConfigureSeed(const Args& args, std::ostream& err) {
     const auto given = args.Option("--seed");
-    if (!given)
+    if (!given) {
+        def_.calendar = &engine::Calendar::SystemNow;
         return true;
+    }
     std::uint64_t seed = 0;
     const auto r = std::from_chars(given->data(), given->data() + given->size(), seed);
     if (given->empty() || r.ec != std::errc() || r.ptr != given->data() + given->size()) {
@@ -98,8 +74,10 @@ bool GameSession::ConfigureSeed(const Args& args, std::ostream& err) {
         return false;
     }
     seed_ = seed;
-    engine::SeedSource::SetMasterSeed(seed);
-    engine::Calendar::SetSource(&SeededNow);
+    def_.masterSeed = seed;
+    // A fixed day moved on by the clock, so that every stamp in the log and every saved date is
+    // the same on every run.
+    def_.calendar = &engine::HeadlessRunner::VirtualCalendar;
     return true;
 }
 
@@ -110,21 +88,17 @@ bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultP
         err << tool_ << ": --profile and --memory exclude each other\n";
         return false;
     }
-    if (memory || (!folder && whenUnset == DefaultProfile::Memory)) {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        return true;
-    }
+    if (memory || (!folder && whenUnset == DefaultProfile::Memory))
+        return true;  // the def's memory store
+    if (folder)
+        def_.persistentDataPath = *folder;
     std::unique_ptr<engine::SqlitePrefsStore> store;
     std::string why;
     {
         // The store's own line says why it cannot be used or what it moved aside.
         engine::DebugLogCapture log(true);
-        if (folder) {
-            engine::Application::SetPersistentDataPath(*folder);
-            store = std::make_unique<engine::SqlitePrefsStore>(*folder);
-        } else {
-            store = std::make_unique<engine::SqlitePrefsStore>();
-        }
+        store = std::make_unique<engine::SqlitePrefsStore>(
+            folder ? std::filesystem::path(*folder) : engine::Application::PlayerPersistentDataPath());
         if (!log.Lines().empty())
             why = log.Lines().back().text;
     }
@@ -134,9 +108,10 @@ bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultP
     }
     // Otherwise the progress would just look reset.
     if (store->MovedAside())
-        err << tool_ << ": " << why << "\n";
+        err << tool_ << ": " << why << "
+";
     profilePath_ = store->Path();
-    engine::PlayerPrefs::UseStore(std::move(store));
+    def_.store = std::move(store);
     return true;
 }
 
@@ -175,27 +150,31 @@ bool GameSession::ConfigureServices(const Args& args, std::ostream& err) {
         err << tool_ << ": --cloud needs --services desktop\n";
         return false;
     }
-    api::ServiceOptions options;
     if (cloud)
-        options.cloudDir = *cloud;
+        serviceOptions_.cloudDir = *cloud;
     if (auto profile = args.Option("--profile"))
-        options.profileDir = *profile;
+        serviceOptions_.profileDir = *profile;
+    serviceKind_ = kind;
     services_ = std::string(api::ServiceKindName(kind));
-    servicesChosen_ = true;
-    if (!api::Services::Use(kind, std::move(options))) {
-        err << tool_ << ": the " << services_ << " services cannot be used here\n";
-        return false;
-    }
     return true;
 }
 
 void GameSession::Begin(const EngineSetup& setup) {
+    // The real picture sizes, so that headless runs lay out the screens as the window does. Read
+    // with the engine's log in place, so a broken picture's line lands where the others do.
+    const bool readSprites = !sprites_;
     if (setup.clock == ClockKind::Real) {
-        realEngine_ = std::make_unique<engine::Engine>(std::make_unique<engine::RealClock>());
+        def_.clock = std::make_unique<engine::RealClock>();
+        realEngine_ = std::make_unique<engine::Engine>(std::move(def_));
     } else {
-        runner_ = std::make_unique<engine::HeadlessRunner>();
+        runner_ = std::make_unique<engine::HeadlessRunner>(std::move(def_));
         runner_->SetPassIdleFrames(!setup.everyFrame);
     }
+    if (readSprites)
+        sprites_ = std::make_shared<const engine::SpriteSizes>(engine::SpriteCatalog::ReadFolder(assets_.sprites()));
+    engine().def().sprites = sprites_;
+    LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
+    larkspur::fennel::api::Services::Use(serviceKind_, serviceOptions_);
     if (setup.install)
         setup.install(engine());
     SceneRegistry::RegisterAll();
@@ -234,8 +213,8 @@ GameManager* GameSession::Manager() const {
 
 std::vector<std::string> GameSession::Log() const {
     std::vector<std::string> lines;
-    if (capture_)
-        for (const auto& line : capture_->Lines()) {
+    if (trace_)
+        for (const auto& line : traced_) {
             // The logger ends its lines itself; an entry is the line without its end.
             std::string_view text = line.text;
             if (text.ends_with('\n'))
@@ -251,32 +230,13 @@ void GameSession::Shutdown() {
     shutDown_ = true;
     if (Running()) {
         engine().Shutdown();
+        // The game's last save is behind us: whatever the store still has not taken is lost.
+        unsaved_ = engine::PlayerPrefs::HasUnsavedChanges();
+        refusedSaves_ = engine::PlayerPrefs::RefusedSaves();
         runner_.reset();
         realEngine_.reset();
     }
-    // The game's last save is behind us: whatever the store still has not taken is lost.
-    unsaved_ = engine::PlayerPrefs::HasUnsavedChanges();
-    refusedSaves_ = engine::PlayerPrefs::RefusedSaves();
-    if (configured_)
-        Restore();
-}
-
-void GameSession::Restore() {
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    if (spritesLoaded_)
-        engine::SpriteLibrary::Clear();
-    if (servicesChosen_)
-        larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Dummy);
-    engine::SeedSource::SetMasterSeed(std::nullopt);
-    engine::Calendar::SetSource(nullptr);
-    engine::Resources::SetDataFolder(previousData_);
-    engine::Application::SetPersistentDataPath(previousPersistent_);
-    LogWrapper::Instance().SetExtLogFunc(previousLogFunc_);
-    if (!capture_)
-        engine::Debug::SetSink(std::move(previousSink_));
-    // A renderer sets the screen to its picture's size; the next session starts from the old one.
-    engine::Screen::SetSize(previousScreen_.first, previousScreen_.second);
-    // The capture's lines stay readable after the end: a shutdown writes lines too.
+    // The traced lines stay readable after the end: a shutdown writes lines too.
 }
 
 }  // namespace cli

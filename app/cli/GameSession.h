@@ -11,9 +11,11 @@
 // The window runs the same start-up on an engine with real backends: Begin with an EngineSetup
 // that installs them (and a real clock, or the virtual one stepped per frame), then frames.
 //
-// Shared by `play`, `profile`, `render` and the window. The process-wide settings it changes (data folder,
-// preference store, seed source, calendar, logger sink) are put back by Shutdown, so several
-// sessions can run one after another in one process (tests do).
+// Shared by `play`, `profile`, `render` and the window. Configure turns the options into one EngineDef
+// (data folder, profile, store, seed, calendar, log sink) and Begin makes the session's engine from
+// it, so a session changes nothing outside its engine: sessions run one after another in one
+// process (tests do), and several at once on several threads, one per thread (a session is used
+// on the thread that began it).
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +32,9 @@
 #include "engine/core/FoundObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/sdl/AssetPack.h"
-#include "util/LogWrapper.h"
+#include "engine/ui/SpriteSizes.h"
+#include "services/api/ServiceKind.h"
+#include "services/api/ServiceOptions.h"
 
 class GameManager;
 
@@ -66,7 +70,7 @@ public:
     // Virtual seconds the start-up may take to reach the stage map before the run gives up.
     static constexpr double kStartUpSeconds = 30;
     // The date the calendar shows at virtual time 0 of a seeded run.
-    static constexpr int kSeededYear = 2025;
+    static constexpr int kSeededYear = engine::HeadlessRunner::kCalendarYear;
 
     // `tool` begins every error line ("deepfold-cli play").
     explicit GameSession(std::string tool);
@@ -74,12 +78,24 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Reads the options and puts the data folder, the asset pack's sprite sizes, the profile, the
-    // services and the seed in place. False after one line on `err` (the command then exits with
+    // Reads the options into the engine's def: the data folder, the asset pack, the profile, the
+    // services and the seed. False after one line on `err` (the command then exits with
     // kExitUsage).
     bool Configure(const Args& args, std::ostream& err, DefaultProfile whenUnset);
-    // Builds the engine as `setup` says, registers the scenes and asks for the entry scene, which
-    // loads in the first frame. Runs no frame.
+    // Before Begin: the sprite sizes of this session's asset pack, read already (by another session
+    // on the same pack), so that Begin does not read them again.
+    void ShareSprites(std::shared_ptr<const engine::SpriteSizes> sprites) { sprites_ = std::move(sprites); }
+    // Before Begin: the drawing area the engine starts with (the picture of a renderer made before
+    // the engine, so that the scenes are laid out for it from their first frame).
+    void SetScreenSize(int width, int height) {
+        def_.screenWidth = width;
+        def_.screenHeight = height;
+    }
+    // The sprite sizes the engine uses, once begun; hand them to the next session of the same pack.
+    const std::shared_ptr<const engine::SpriteSizes>& Sprites() const { return sprites_; }
+    // Builds the engine from the def as `setup` says (the sprite sizes and the services put in
+    // place), registers the scenes and asks for the entry scene, which loads in the first frame.
+    // Runs no frame.
     void Begin(const EngineSetup& setup);
     void Begin();  // the headless engine
     // Begin on the virtual clock, then frames until the game manager's start-up has changed to the
@@ -89,7 +105,7 @@ public:
     // The stage map is loaded and the game manager knows it.
     bool OnStageMap() const;
     // Ends the application as the game ends: every component hears of the quit, then every object
-    // is destroyed, the game manager saving on its way out. Then the process-wide settings go back.
+    // is destroyed, the game manager saving on its way out; the engine goes with all it held.
     // Runs once; the destructor calls it.
     void Shutdown();
 
@@ -120,32 +136,26 @@ private:
     bool ConfigureServices(const Args& args, std::ostream& err);
     bool ConfigureAssets(const Args& args, std::ostream& err);
     bool ConfigureSeed(const Args& args, std::ostream& err);
-    void Restore();
 
     std::string tool_;
-    std::unique_ptr<engine::DebugLogCapture> capture_;  // with a trace
-    engine::Debug::Sink previousSink_;                  // without one, put back by Restore
+    engine::EngineDef def_;  // until Begin makes the engine from it
+    bool trace_ = false;
+    std::vector<engine::DebugLogCapture::Line> traced_;  // with a trace: every line the engine logged
     std::unique_ptr<engine::HeadlessRunner> runner_;
     std::unique_ptr<engine::Engine> realEngine_;  // instead of runner_ on the real clock
     // Asked for several times a frame by the tools' loops; inactive or not, it is the one.
     mutable engine::FoundObject<GameManager> manager_{true};
     engine::sdl::AssetPack assets_;
+    std::shared_ptr<const engine::SpriteSizes> sprites_;
     std::optional<std::uint64_t> seed_;
     std::string services_ = "desktop";
-    bool servicesChosen_ = false;
-    bool spritesLoaded_ = false;
-    bool configured_ = false;
+    larkspur::fennel::api::ServiceKind serviceKind_ = larkspur::fennel::api::ServiceKind::Desktop;
+    larkspur::fennel::api::ServiceOptions serviceOptions_;
     bool shutDown_ = false;
     bool reportedStartUp_ = false;
     bool unsaved_ = false;  // at Shutdown the store still held changes it had refused
     int refusedSaves_ = 0;
     std::filesystem::path profilePath_;  // the store on disk, if one
-
-    // What Configure changed, to put back.
-    std::filesystem::path previousData_;
-    std::filesystem::path previousPersistent_;
-    LogWrapper::LogFunc previousLogFunc_;
-    std::pair<int, int> previousScreen_{0, 0};
 };
 
 }  // namespace cli

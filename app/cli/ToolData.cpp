@@ -4,35 +4,30 @@
 #include <ostream>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Resources.h"
 #include "game/GameManager.h"
 #include "tables/TableManager.h"
 #include "util/LogWrapper.h"
 
 namespace cli {
 
-bool UseDataFolder(const Args& args, std::ostream& err) {
+std::optional<std::filesystem::path> DataFolderOption(const Args& args, std::ostream& err) {
     std::filesystem::path folder = DEEPFOLD_DEFAULT_DATA;
     if (auto given = args.Option("--data"))
         folder = *given;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         err << "deepfold-cli: data folder '" << folder.string() << "' does not exist\n";
-        return false;
+        return std::nullopt;
     }
-    engine::Resources::SetDataFolder(folder);
-    return true;
+    return folder;
 }
 
 LoadedTables LoadTables() {
     LoadedTables out;
     out.tables = std::make_unique<TableManager>();
     engine::DebugLogCapture capture;
-    auto& logger = LogWrapper::Instance();
-    auto previous = logger.ExtLogFunc();
-    logger.SetExtLogFunc(&GameManager::WriteLog);
+    LogWrapper::Instance().SetExtLogFunc(&GameManager::WriteLog);
     out.tables->LoadingTables();
-    logger.SetExtLogFunc(previous);
     for (const auto& line : capture.Lines())
         out.log.push_back(line.text);
     return out;

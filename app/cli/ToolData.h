@@ -1,6 +1,8 @@
 // The data folder of a tool run and the tables loaded from it, as the game loads them.
 #pragma once
+#include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,16 +13,17 @@ class TableManager;
 
 namespace cli {
 
-// Points the resources at "--data DIR" (default: the shipped data). False, after one line on
-// `err`, when the folder does not exist; the command then exits with kExitUsage.
-bool UseDataFolder(const Args& args, std::ostream& err);
+// The data folder "--data DIR" names (default: the shipped data). None, after one line on `err`,
+// when the folder does not exist; the command then exits with kExitUsage.
+std::optional<std::filesystem::path> DataFolderOption(const Args& args, std::ostream& err);
 
 struct LoadedTables {
     std::unique_ptr<TableManager> tables;
     std::vector<std::string> log;  // every line the loading wrote, in order, as written
 };
 
-// Loads the fourteen tables with the logger's lines routed to the debug log, as the game does.
+// Loads the fourteen tables from the current engine's data folder, with the logger's lines routed to
+// the debug log, as the game does.
 LoadedTables LoadTables();
 
 }  // namespace cli

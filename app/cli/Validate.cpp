@@ -5,6 +5,7 @@
 #include "app/cli/ToolData.h"
 #include "app/cli/validate/SettingsChecks.h"
 #include "app/cli/validate/ValidateData.h"
+#include "engine/core/Engine.h"
 #include "tables/TableManager.h"
 
 namespace cli {
@@ -75,8 +76,12 @@ exit status: 0 no problem, 1 problems found, 2 bad arguments or no such folder
 )";
 
 int RunValidate(const Args& args, std::ostream& out, std::ostream& err) {
-    if (!UseDataFolder(args, err))
+    const auto data = DataFolderOption(args, err);
+    if (!data)
         return kExitUsage;
+    engine::EngineDef def;
+    def.dataFolder = *data;
+    const engine::Engine engine(std::move(def));
     const LoadedTables loaded = LoadTables();
     ProblemList problems = ValidateData(*loaded.tables, loaded.log);
     CheckSettings(problems);

@@ -2,20 +2,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
-
-std::mutex& SourceMutex() {
-    static std::mutex m;
-    return m;
-}
-
-Calendar::Source& CurrentSource() {
-    static Calendar::Source source;
-    return source;
-}
 
 DateTime FromSystem(bool local) {
     const auto now = std::chrono::system_clock::now();
@@ -30,30 +21,28 @@ DateTime FromSystem(bool local) {
                     static_cast<int>(ms < 0 ? ms + 1000 : ms)};
 }
 
+bool IsSystem(const Calendar::Source& source) {
+    if (!source)
+        return true;
+    auto* const* f = source.target<DateTime (*)()>();
+    return f && *f == &Calendar::SystemNow;
+}
+
 }  // namespace
 
+DateTime Calendar::SystemNow() { return FromSystem(true); }
+
 DateTime Calendar::Now() {
-    Source source;
-    {
-        std::lock_guard lock(SourceMutex());
-        source = CurrentSource();
-    }
+    const Source& source = Engine::Required("Calendar::Now").def().calendar;
     return source ? source() : FromSystem(true);
 }
 
 DateTime Calendar::UtcNow() {
-    {
-        std::lock_guard lock(SourceMutex());
-        // A set calendar has no time zone of its own: its local time is its UTC time.
-        if (CurrentSource())
-            return CurrentSource()();
-    }
-    return FromSystem(false);
+    const Source& source = Engine::Required("Calendar::UtcNow").def().calendar;
+    // A set calendar has no time zone of its own: its local time is its UTC time.
+    return IsSystem(source) ? FromSystem(false) : source();
 }
 
-void Calendar::SetSource(Source local) {
-    std::lock_guard lock(SourceMutex());
-    CurrentSource() = std::move(local);
-}
+void Calendar::SetSource(Source local) { Engine::Required("Calendar::SetSource").def().calendar = std::move(local); }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Date and time of day for the game (log stamps, save dates, refill times); tests can fix it.
+// Date and time of day for the game (log stamps, save dates, refill times), from the current
+// engine's calendar (EngineDef::calendar); tests can fix it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -23,10 +24,14 @@ public:
 
     // The local time now: the system's, unless a source was set.
     static DateTime Now();
+    // The system's local time, as a source to ask for it explicitly (an engine whose runner would
+    // otherwise fix the calendar).
+    static DateTime SystemNow();
     // The same moment in UTC (for values that must not move with the time zone).
     static DateTime UtcNow();
 
-    // Fixes or drives the calendar (tests, replays); an empty source goes back to the system's.
+    // Fixes or drives the current engine's calendar (tests, replays); an empty source goes back to
+    // the system's.
     static void SetSource(Source local);
     static void SetFixed(const DateTime& local) {
         SetSource([local] { return local; });

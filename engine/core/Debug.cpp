@@ -1,20 +1,11 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
-#include <mutex>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
-
-std::mutex& SinkMutex() {
-    static std::mutex m;
-    return m;
-}
-
-Debug::Sink& CurrentSink() {
-    static Debug::Sink sink;
-    return sink;
-}
 
 void WriteToStderr(LogLevel level, std::string_view msg) {
     static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
@@ -22,14 +13,14 @@ void WriteToStderr(LogLevel level, std::string_view msg) {
                  (!msg.empty() && msg.back() == '\n') ? "" : "\n");
 }
 
+// Where lines go on a thread with no engine (a tool setting up its engine's store, say).
+thread_local Debug::Sink noEngineSink;
+
 }  // namespace
 
 void Debug::Write(LogLevel level, std::string_view msg) {
-    Sink sink;
-    {
-        std::lock_guard lock(SinkMutex());
-        sink = CurrentSink();
-    }
+    Engine* e = Engine::Current();
+    const Sink& sink = e ? e->def().logSink : noEngineSink;
     if (sink)
         sink(level, msg);
     else
@@ -37,9 +28,10 @@ void Debug::Write(LogLevel level, std::string_view msg) {
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {
-    std::lock_guard lock(SinkMutex());
-    Sink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+    Engine* e = Engine::Current();
+    Sink& current = e ? e->def().logSink : noEngineSink;
+    Sink previous = std::move(current);
+    current = std::move(sink);
     return previous;
 }
 

@@ -1,4 +1,6 @@
-// The engine's debug log: every line the game and the engine report, at one of three levels.
+// The engine's debug log: every line the game and the engine report, at one of three levels. Lines
+// go to the current engine's sink (EngineDef::logSink); on a thread without an engine (start-up,
+// a worker) they go to standard error, so a line is never lost for want of an engine.
 #pragma once
 #include <functional>
 #include <string>
@@ -18,12 +20,14 @@ public:
     static void LogError(std::string_view msg) { Write(LogLevel::Error, msg); }
     static void Write(LogLevel level, std::string_view msg);
 
-    // Replaces where lines go (default: standard error). An empty sink restores the default.
+    // Replaces where the current engine's lines go (default: standard error); on a thread with no
+    // engine, where that thread's lines go until an engine runs. An empty sink restores the default.
     // Returns the sink that was in place, so a caller can put it back.
     static Sink SetSink(Sink sink);
 };
 
-// Collects the debug log while it lives, then restores the previous sink; for tools and tests.
+// Collects the current engine's debug log while it lives, then restores its previous sink; for
+// tools and tests.
 class DebugLogCapture {
 public:
     struct Line {

@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/RealClock.h"
 
 namespace engine {
 
-Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)) {
-    assert(clock_ && "an engine needs a clock");
-    assert(!current_ && "only one engine may run at a time");
+Engine::Engine(EngineDef def)
+    : previous_(current_),
+      def_(std::move(def)),
+      clock_(def_.clock ? std::move(def_.clock) : std::make_unique<RealClock>()) {
     current_ = this;
 }
 
 Engine::~Engine() {
+    assert(current_ == this && "an engine goes on the thread that made it, after the engines made after it");
     Shutdown();
-    current_ = nullptr;
+    current_ = previous_;
+}
+
+void Engine::NoEngine(const char* who) {
+    std::fprintf(stderr, "%s: no engine runs on this thread (make an engine::Engine or a HeadlessRunner first)\n",
+                 who);
+    std::abort();
 }
 
 std::size_t Engine::NewServiceSlot() {
@@ -31,6 +42,7 @@ void Engine::SetInput(std::unique_ptr<InputSource> input) {
 void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
     hasRenderer_ = renderer != nullptr;
     renderer_ = renderer ? std::move(renderer) : std::make_unique<Renderer>();
+    renderer_->Attached(*this);
 }
 
 void Engine::RunFrame() {

@@ -27,9 +27,15 @@
 // Nothing in such a frame could read the clock, so the frames that follow are the same as in a
 // run that steps each one: the same clock, the same counts, the same state.
 //
+// An engine is the whole world of one game: it is made from an EngineDef (data folder, profile
+// folders, preference store, calendar, master seed, screen size, log sink, shared sprite sizes) and
+// keeps every piece of engine state itself, in its services. The static facades (PlayerPrefs,
+// Resources, Screen, Random, Debug, …) act on the engine current on the calling thread, so one
+// thread runs one engine and several threads run several, independently.
+//
 // Backends plug in from outside the core, without changing it:
 //
-//   engine::Engine engine(std::make_unique<engine::RealClock>());
+//   engine::Engine engine(engine::EngineDef{});                  // the real clock unless def.clock
 //   engine.SetInput(std::make_unique<SdlInput>(window));         // Poll() pumps SDL events
 //   engine.SetRenderer(std::make_unique<SdlRenderer>(window));   // Render() walks Roots()
 //   engine.AddFrameHook(engine::FramePhase::Events, [&] { backend.Pump(); });  // any per-frame step
@@ -54,6 +60,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/EngineDef.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputSource.h"
 #include "engine/core/Renderer.h"
@@ -77,13 +84,27 @@ public:
     // Of a frame hook: true while the hook would do nothing in a frame with nothing else to do.
     using IdleTest = std::function<bool()>;
 
-    // Only one engine exists at a time; it becomes Current() until it is destroyed.
-    explicit Engine(std::unique_ptr<Clock> clock);
+    // It becomes the calling thread's Current() until it is destroyed, on the same thread. An
+    // engine made while another is current on that thread (a test's own inside its test program's)
+    // stands in for it until it goes; engines on one thread go in the reverse order of their making.
+    explicit Engine(EngineDef def);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine of the calling thread; null on a thread that runs none.
     static Engine* Current() { return current_; }
+    // The current engine, for the facades: asking on a thread without one is a programmer's error.
+    static Engine& Required(const char* who) {
+        if (Engine* e = current_) [[likely]]
+            return *e;
+        NoEngine(who);
+    }
+
+    // What the engine was made from; the facades' setters change it as the run goes on (the clock
+    // and the store are taken out when the engine starts using them).
+    EngineDef& def() { return def_; }
+    const EngineDef& def() const { return def_; }
 
     void RunFrame();
     // The next frame, run, or only begun on the clock when it has nothing to do (see above). True
@@ -160,8 +181,12 @@ private:
     void UpdateComponents();
     void DestroyPending();
 
-    static inline Engine* current_ = nullptr;
+    [[noreturn]] static void NoEngine(const char* who);
 
+    static inline thread_local Engine* current_ = nullptr;
+
+    Engine* previous_;  // Current() before this one
+    EngineDef def_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<InputSource> input_ = std::make_unique<InputSource>();
     std::unique_ptr<Renderer> renderer_ = std::make_unique<Renderer>();

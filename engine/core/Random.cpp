@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -16,43 +17,37 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-struct SeedState {
-    std::mutex mutex;
-    std::optional<std::uint64_t> master;
-    std::uint64_t sequence = 0;  // splitmix state of the deterministic sequence
-    std::uint64_t clockSalt = 0;
+// The deterministic sequence of one engine, from its def's master seed.
+struct SeedSequence {
+    explicit SeedSequence(Engine& e) : state(e.def().masterSeed.value_or(0)) {}
+    std::uint64_t state;  // splitmix state
 };
 
-SeedState& State() {
-    static SeedState s;
-    return s;
+std::uint64_t ClockSeed() {
+    // Two generators made in the same clock tick, on any threads, must still differ.
+    static std::atomic<std::uint64_t> salt{0};
+    std::uint64_t x = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (++salt * 0x9E3779B97F4A7C15ull);
+    return SplitMix64(x);
 }
 
 }  // namespace
 
 void SeedSource::SetMasterSeed(std::optional<std::uint64_t> seed) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.master = seed;
-    s.sequence = seed.value_or(0);
+    Engine& e = Engine::Required("SeedSource::SetMasterSeed");
+    e.def().masterSeed = seed;
+    e.Service<SeedSequence>().state = seed.value_or(0);
 }
 
 std::optional<std::uint64_t> SeedSource::MasterSeed() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.master;
+    return Engine::Required("SeedSource::MasterSeed").def().masterSeed;
 }
 
 std::uint64_t SeedSource::NextSeed() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.master)
-        return SplitMix64(s.sequence);
-    // Two generators made in the same clock tick must still differ.
-    std::uint64_t x = static_cast<std::uint64_t>(
-                          std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                      (++s.clockSalt * 0x9E3779B97F4A7C15ull);
-    return SplitMix64(x);
+    Engine* e = Engine::Current();
+    if (!e || !e->def().masterSeed)
+        return ClockSeed();
+    return SplitMix64(e->Service<SeedSequence>().state);
 }
 
 Random::Random() : Random(SeedSource::NextSeed()) {}

@@ -6,7 +6,9 @@
 namespace engine {
 
 // Where generators made without a seed get theirs: the clock in normal play, or a
-// deterministic sequence derived from a master seed (`--seed`), handed out in creation order.
+// deterministic sequence derived from the current engine's master seed (`--seed`,
+// EngineDef::masterSeed), handed out in creation order. A generator made on a thread without an
+// engine is seeded from the clock.
 class SeedSource {
 public:
     static void SetMasterSeed(std::optional<std::uint64_t> seed);

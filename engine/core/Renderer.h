@@ -9,6 +9,8 @@ class Engine;
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    // The engine has taken this renderer (SetRenderer), before any frame it draws.
+    virtual void Attached(Engine&) {}
     virtual void Render(Engine&) {}
 };
 

@@ -12,29 +12,20 @@ struct SizeListeners {
     std::vector<Screen::SizeListener> listeners;
 };
 
-struct Size {
-    int width = 720;
-    int height = 1280;
-};
-
-Size& Current() {
-    static Size size;
-    return size;
-}
-
 }  // namespace
 
-int Screen::width() { return Current().width; }
-int Screen::height() { return Current().height; }
+int Screen::width() { return Engine::Required("Screen::width").def().screenWidth; }
+int Screen::height() { return Engine::Required("Screen::height").def().screenHeight; }
 
 void Screen::SetSize(int width, int height) {
+    Engine& e = Engine::Required("Screen::SetSize");
     // A minimised window reports 0; the cameras must keep a usable size.
     if (width < 1 || height < 1)
         return;
-    Current() = {width, height};
-    if (Engine* e = Engine::Current())
-        for (const SizeListener& l : e->Service<SizeListeners>().listeners)
-            l(width, height);
+    e.def().screenWidth = width;
+    e.def().screenHeight = height;
+    for (const SizeListener& l : e.Service<SizeListeners>().listeners)
+        l(width, height);
 }
 
 void Screen::AddSizeListener(Engine& engine, SizeListener listener) {

@@ -1,5 +1,6 @@
-// The drawing area of the game in pixels (the window's viewport, or the off-screen picture). One per
-// process, as there is one display; the renderer sets it from the viewport it draws into.
+// The drawing area of the game in pixels (the window's viewport, or the off-screen picture), of the
+// current engine: it starts at the EngineDef's size, and the renderer sets it from the viewport it
+// draws into.
 #pragma once
 #include <functional>
 
@@ -9,8 +10,8 @@ class Engine;
 
 class Screen {
 public:
-    static int width();   // 720 until a backend sets it
-    static int height();  // 1280
+    static int width();   // EngineDef::screenWidth (720) until a backend sets it
+    static int height();  // EngineDef::screenHeight (1280)
     // Also tells the current engine's size listeners (its cameras); what is made later reads the
     // size itself. Sizes below 1 are refused (the size stays).
     static void SetSize(int width, int height);

@@ -1,5 +1,7 @@
 #include "engine/platform/Analytics.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -8,10 +10,7 @@ struct State {
     std::unique_ptr<Analytics::Sink> sink = std::make_unique<Analytics::RecordingSink>();  // never null
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return Engine::Required("Analytics").Service<State>(); }
 
 }  // namespace
 

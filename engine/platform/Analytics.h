@@ -1,5 +1,5 @@
-// The engine's custom-event analytics: every event goes to one sink, by default a recording one that
-// tools and tests read back.
+// The engine's custom-event analytics: every event of an engine goes to its one sink, by default a
+// recording one that tools and tests read back.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -40,17 +40,23 @@ fs::path UserFolder(const char* xdgVariable, const char* homeRelative) {
     return "deepfold";
 }
 
+// What the current engine's game was told of its platform; its folders are in the def.
 struct State {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::optional<SystemLanguage> language;
     std::optional<bool> development;
-    fs::path persistent = UserFolder("XDG_DATA_HOME", ".local/share") / "profile";
-    fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
 };
 
-State& S() {
-    static State s;
-    return s;
+State& S() { return Engine::Required("Application").Service<State>(); }
+
+// The def's folder, the player's own when it names none.
+const fs::path& Folder(fs::path& given, const char* xdgVariable, const char* homeRelative, const char* below) {
+    if (given.empty()) {
+        given = UserFolder(xdgVariable, homeRelative);
+        if (*below)
+            given /= below;
+    }
+    return given;
 }
 
 // "ko_KR.UTF-8" → Korean; "zh_TW" → ChineseTraditional.
@@ -119,10 +125,20 @@ SystemLanguage Application::LanguageFromName(std::string_view name) {
     return SystemLanguage::Unknown;
 }
 
-const fs::path& Application::PersistentDataPath() { return S().persistent; }
-void Application::SetPersistentDataPath(fs::path p) { S().persistent = std::move(p); }
-const fs::path& Application::TemporaryCachePath() { return S().cache; }
-void Application::SetTemporaryCachePath(fs::path p) { S().cache = std::move(p); }
+const fs::path& Application::PersistentDataPath() {
+    return Folder(Engine::Required("Application").def().persistentDataPath, "XDG_DATA_HOME", ".local/share",
+                  "profile");
+}
+fs::path Application::PlayerPersistentDataPath() { return UserFolder("XDG_DATA_HOME", ".local/share") / "profile"; }
+void Application::SetPersistentDataPath(fs::path p) {
+    Engine::Required("Application").def().persistentDataPath = std::move(p);
+}
+const fs::path& Application::TemporaryCachePath() {
+    return Folder(Engine::Required("Application").def().temporaryCachePath, "XDG_CACHE_HOME", ".cache", "");
+}
+void Application::SetTemporaryCachePath(fs::path p) {
+    Engine::Required("Application").def().temporaryCachePath = std::move(p);
+}
 
 namespace {
 

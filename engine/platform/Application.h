@@ -1,4 +1,5 @@
 // What the game may ask of the platform it runs on: which one, its language, its folders, URLs, quit.
+// Each engine has its own answers (its folders come from its EngineDef).
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -33,9 +34,11 @@ public:
     static std::string_view LanguageName(SystemLanguage lang);
     static SystemLanguage LanguageFromName(std::string_view name);
 
-    // The player's own folders unless set: $XDG_DATA_HOME/deepfold/profile (~/.local/share/…) and
-    // $XDG_CACHE_HOME/deepfold (~/.cache/…).
+    // The current engine's folders: its def's, else the player's own, $XDG_DATA_HOME/deepfold/profile
+    // (~/.local/share/…) and $XDG_CACHE_HOME/deepfold (~/.cache/…).
     static const std::filesystem::path& PersistentDataPath();
+    // The player's own persistent-data folder, with or without an engine (to make an engine's def).
+    static std::filesystem::path PlayerPersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path p);
     static const std::filesystem::path& TemporaryCachePath();
     static void SetTemporaryCachePath(std::filesystem::path p);

@@ -3,12 +3,29 @@
 #include <cassert>
 #include <mutex>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
+// One engine's preferences: its def's store, read when the game first asks.
 struct State {
+    explicit State(Engine& e) {
+        store = e.def().store ? std::move(e.def().store) : std::make_shared<MemoryPrefsStore>();
+        Load();
+    }
+    void Load() {
+        values.clear();
+        for (auto& [k, v] : store->LoadAll())
+            values.emplace(k, std::move(v));
+        pending.clear();
+        clearPending = false;
+        transactionDepth = 0;
+        refused = 0;
+    }
+
     std::mutex mutex;
-    std::unique_ptr<PrefsStore> store = std::make_unique<MemoryPrefsStore>();
+    std::shared_ptr<PrefsStore> store;  // never null
     std::map<std::string, PrefValue, std::less<>> values;
     PrefsStore::Changes pending;
     bool clearPending = false;
@@ -16,10 +33,7 @@ struct State {
     int refused = 0;           // commits the store refused
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return Engine::Required("PlayerPrefs").Service<State>(); }
 
 void Set(std::string_view key, PrefValue value) {
     auto& s = S();
@@ -47,13 +61,7 @@ void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     s.store = std::move(store);
-    s.values.clear();
-    for (auto& [k, v] : s.store->LoadAll())
-        s.values.emplace(k, std::move(v));
-    s.pending.clear();
-    s.clearPending = false;
-    s.transactionDepth = 0;
-    s.refused = 0;
+    s.Load();
 }
 
 PrefsStore& PlayerPrefs::Store() { return *S().store; }

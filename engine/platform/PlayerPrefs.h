@@ -1,4 +1,5 @@
 // The key/value preference store the game saves into: values live in memory, Save() commits them.
+// Each engine has its own, over the store its EngineDef names (a memory store when none).
 #pragma once
 #include <memory>
 #include <string>
@@ -10,7 +11,8 @@ namespace engine {
 
 class PlayerPrefs {
 public:
-    // Puts a store in use and reads its values; until then a memory store is used.
+    // Puts another store in use for the current engine and reads its values (a tool that opens a
+    // profile after its engine started).
     static void UseStore(std::unique_ptr<PrefsStore> store);
     static PrefsStore& Store();
 

@@ -4,14 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path& Folder() {
-    static fs::path folder = "data";
-    return folder;
-}
+fs::path& Folder() { return Engine::Required("Resources").def().dataFolder; }
 
 // Resource names come from code and tables; keep them inside the data folder.
 bool IsSafeName(std::string_view name) {

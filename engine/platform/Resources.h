@@ -15,7 +15,8 @@ public:
         std::string text;
     };
 
-    // The folder that resources are read from (the game's `data/` unless `--data` says otherwise).
+    // The folder that the current engine reads resources from (EngineDef::dataFolder: the game's
+    // `data/` unless `--data` says otherwise).
     static void SetDataFolder(std::filesystem::path folder);
     static const std::filesystem::path& DataFolder();
 

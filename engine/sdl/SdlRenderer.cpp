@@ -32,8 +32,7 @@ constexpr std::size_t kSpriteBudgetBytes = 96u << 20;
 }  // namespace
 
 SdlRenderer::SdlRenderer(const AssetPack& assets, SDL_Renderer* renderer, SDL_Surface* target, bool presents)
-    : renderer_(renderer), target_(target), presents_(presents), assets_(assets), screenWidth_(Screen::width()),
-      screenHeight_(Screen::height()) {
+    : renderer_(renderer), target_(target), presents_(presents), assets_(assets) {
     fonts_ = std::make_unique<FontStack>(assets_.FontFamilies());
     if (fonts_->empty())
         Debug::LogError("Fonts: none of the families in '" + assets_.fonts().string() + "' is installed; texts stay blank");
@@ -52,7 +51,11 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
     if (target_)
         SDL_FreeSurface(target_);
-    Screen::SetSize(screenWidth_, screenHeight_);
+}
+
+void SdlRenderer::Attached(Engine&) {
+    const Rect vp = viewport();
+    Screen::SetSize(vp.w, vp.h);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, const AssetPack& assets, bool software,
@@ -79,8 +82,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, const Ass
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(assets, r, nullptr, true));
     made->system_ = std::move(system);
     made->window_ = window.handle();
-    const Rect vp = made->viewport();
-    Screen::SetSize(vp.w, vp.h);
     return made;
 }
 
@@ -104,8 +105,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
     }
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(assets, r, target, false));
     made->system_ = std::move(system);
-    const Rect vp = made->viewport();
-    Screen::SetSize(vp.w, vp.h);
     return made;
 }
 

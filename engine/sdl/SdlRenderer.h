@@ -53,14 +53,15 @@ public:
     // when that fails), batching on. Null and err set when none can be made.
     static std::unique_ptr<SdlRenderer> ForWindow(SdlWindow& window, const AssetPack& assets, bool software,
                                                   std::string& err);
-    // Software renderer on an off-screen picture of width x height; no display needed. Sets the
-    // Screen size to its viewport at once, so that scenes built before the first frame see it (both
-    // kinds put the size they found back when they go).
+    // Software renderer on an off-screen picture of width x height; no display needed. Either kind
+    // sets its engine's Screen size to its viewport when the engine takes it (Attached), so that
+    // scenes built before the first frame see it.
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const AssetPack& assets, std::string& err);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    void Attached(engine::Engine& engine) override;
     // One frame; presents it on a window. Screen::SetSize gets the viewport size first.
     void Render(engine::Engine& engine) override;
     // The last frame as PNG; false and err set on failure.
@@ -102,8 +103,6 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::uint64_t frame_ = 0;
     engine::Engine* drawn_ = nullptr;  // the engine of the last frame
-    int screenWidth_ = 0;   // the Screen size before this renderer set it
-    int screenHeight_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -168,7 +168,8 @@ std::optional<Sprite> SpriteCatalog::Parse(std::string_view svg, std::string& wh
     return sprite;
 }
 
-int SpriteCatalog::LoadFolder(const std::filesystem::path& spritesDir) {
+SpriteSizes SpriteCatalog::ReadFolder(const std::filesystem::path& spritesDir) {
+    SpriteSizes sizes;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(spritesDir, ec), end; !ec && it != end; it.increment(ec))
@@ -176,11 +177,10 @@ int SpriteCatalog::LoadFolder(const std::filesystem::path& spritesDir) {
             files.push_back(it->path());
     if (ec) {
         Debug::LogError("Sprites: cannot read the folder '" + spritesDir.string() + "': " + ec.message());
-        return 0;
+        return sizes;
     }
     // Sorted, so the log reads the same on every machine.
     std::sort(files.begin(), files.end());
-    int count = 0;
     // One buffer for every file: made afresh, its zeroing was most of a tool's start.
     std::string buffer(kHeadBytes, '\0');
     for (const std::filesystem::path& file : files) {
@@ -198,9 +198,17 @@ int SpriteCatalog::LoadFolder(const std::filesystem::path& spritesDir) {
             continue;
         }
         sprite->name = file.stem().string();
-        if (SpriteLibrary::Register(*sprite))
-            ++count;
+        std::string name = sprite->name;
+        sizes.insert_or_assign(std::move(name), std::move(*sprite));
     }
+    return sizes;
+}
+
+int SpriteCatalog::LoadFolder(const std::filesystem::path& spritesDir) {
+    int count = 0;
+    for (auto& [name, sprite] : ReadFolder(spritesDir))
+        if (SpriteLibrary::Register(std::move(sprite)))
+            ++count;
     return count;
 }
 

@@ -7,13 +7,16 @@
 #include <string_view>
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteSizes.h"
 
 namespace engine {
 
 class SpriteCatalog {
 public:
-    // Registers every readable *.svg of the folder in the SpriteLibrary; returns how many. A file
-    // that cannot be read or has no usable size gives one error line and is skipped.
+    // Every readable *.svg of the folder, by name. A file that cannot be read or has no usable size
+    // gives one error line and is skipped. Engines can share the result (EngineDef::sprites).
+    static SpriteSizes ReadFolder(const std::filesystem::path& spritesDir);
+    // Reads the folder into the current engine's own SpriteLibrary; returns how many it registered.
     static int LoadFolder(const std::filesystem::path& spritesDir);
     // The sprite described by one SVG text (its name left empty); nothing with why set when the root
     // element has no usable size. rootEnd, when given, gets the offset of the "/>" or ">" that ends

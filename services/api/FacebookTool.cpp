@@ -1,12 +1,20 @@
 #include "services/api/FacebookTool.h"
 
+#include "engine/core/Engine.h"
 #include "services/api/Services.h"
 
 namespace larkspur::fennel::api {
 
+namespace {
+
+struct Held {
+    std::unique_ptr<common::IFacebookToolBridge> bridge;  // the engine's thread only
+};
+
+}  // namespace
+
 std::unique_ptr<common::IFacebookToolBridge>& FacebookTool::bridge() {
-    static std::unique_ptr<common::IFacebookToolBridge> b;  // main thread only
-    return b;
+    return engine::Engine::Required("FacebookTool").Service<Held>().bridge;
 }
 
 common::IFacebookToolBridge* FacebookTool::Bridge() { return bridge().get(); }

@@ -1,12 +1,20 @@
 #include "services/api/FirebaseTool.h"
 
+#include "engine/core/Engine.h"
 #include "services/api/Services.h"
 
 namespace larkspur::fennel::api {
 
+namespace {
+
+struct Held {
+    std::unique_ptr<common::IFirebaseToolBridge> bridge;  // the engine's thread only
+};
+
+}  // namespace
+
 std::unique_ptr<common::IFirebaseToolBridge>& FirebaseTool::bridge() {
-    static std::unique_ptr<common::IFirebaseToolBridge> b;  // main thread only
-    return b;
+    return engine::Engine::Required("FirebaseTool").Service<Held>().bridge;
 }
 
 common::IFirebaseToolBridge* FirebaseTool::Bridge() { return bridge().get(); }

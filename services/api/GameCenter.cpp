@@ -1,12 +1,20 @@
 #include "services/api/GameCenter.h"
 
+#include "engine/core/Engine.h"
 #include "services/api/Services.h"
 
 namespace larkspur::fennel::api {
 
+namespace {
+
+struct Held {
+    std::unique_ptr<common::IGameCenterClient> client;  // the engine's thread only
+};
+
+}  // namespace
+
 std::unique_ptr<common::IGameCenterClient>& GameCenter::client() {
-    static std::unique_ptr<common::IGameCenterClient> c;  // main thread only
-    return c;
+    return engine::Engine::Required("GameCenter").Service<Held>().client;
 }
 
 common::IGameCenterClient* GameCenter::Client() { return client().get(); }

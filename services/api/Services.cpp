@@ -33,10 +33,8 @@ struct Selection {
     ServiceOptions options;
 };
 
-Selection& S() {
-    static Selection s;  // main thread only
-    return s;
-}
+// Per engine; the engine's thread only.
+Selection& S() { return engine::Engine::Required("Services").Service<Selection>(); }
 
 }  // namespace
 
@@ -52,12 +50,10 @@ bool Services::Use(ServiceKind kind, ServiceOptions options) {
     FirebaseTool::Reset();
     FacebookTool::Reset();
     // Only a CloudSync that exists: asking for the instance would make one.
-    if (engine::Engine::Current()) {
-        for (CloudSync* cloud : engine::FindObjectsOfType<CloudSync>(true))
-            cloud->ResetClient();
-        for (PromotionTool* promotion : engine::FindObjectsOfType<PromotionTool>(true))
-            promotion->ResetBridge();
-    }
+    for (CloudSync* cloud : engine::FindObjectsOfType<CloudSync>(true))
+        cloud->ResetClient();
+    for (PromotionTool* promotion : engine::FindObjectsOfType<PromotionTool>(true))
+        promotion->ResetBridge();
     return accepted;
 }
 

@@ -1,5 +1,5 @@
-// Chooses the implementation behind the facades. Call it before FennelSDK::Initialize; until it is
-// called the placeholders serve.
+// Chooses the implementation behind the facades, for the current engine. Call it before
+// FennelSDK::Initialize; until it is called the placeholders serve.
 #pragma once
 #include <filesystem>
 #include <memory>

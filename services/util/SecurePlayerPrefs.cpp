@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "services/util/Crypto.h"
@@ -33,10 +34,8 @@ struct State {
     Keys keys;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// Per engine: the keys are read from its data folder.
+State& S() { return engine::Engine::Required("SecurePlayerPrefs").Service<State>(); }
 
 const EVP_CIPHER* Cipher() {
     static const EVP_CIPHER* cipher = [] {

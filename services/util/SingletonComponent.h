@@ -26,13 +26,16 @@ private:
 template <class T>
 class SingletonComponent : public engine::Component {
 public:
-    // The stored instance while it lives; else the first one in the loaded scenes; else, unless the
-    // application is quitting, a new object named after T. No lock: main thread only.
+    // The current engine's stored instance while it lives; else the first one in the loaded
+    // scenes; else, unless the application is quitting, a new object named after T. No lock: only
+    // the engine's own thread asks.
     static T* Instance() {
-        if (T* live = instance_.Get())
+        engine::Engine* e = engine::Engine::Current();
+        engine::WeakRef<T>* stored = e ? &e->Service<Stored>().instance : nullptr;
+        if (T* live = stored ? stored->Get() : nullptr)
             return live;
-        if (T* found = engine::FindObjectOfType<T>()) {
-            instance_ = found;
+        if (T* found = engine::FindObjectOfType<T>()) {  // only with an engine
+            *stored = found;
             return found;
         }
         if (AppQuitting()) {
@@ -42,7 +45,7 @@ public:
         }
         engine::GameObject* object = engine::GameObject::Create(engine::TypeName<T>());
         T* created = object->AddComponent<T>();
-        instance_ = created;
+        *stored = created;
         return created;
     }
 
@@ -80,7 +83,9 @@ private:
         OnAwake();
     }
 
-    static inline engine::WeakRef<T> instance_;
+    struct Stored {
+        engine::WeakRef<T> instance;
+    };
 };
 
 }  // namespace larkspur::fennel::util

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Cli.h"
-#include "engine/core/Calendar.h"
 #include "engine/platform/Resources.h"
 
 namespace {
@@ -18,24 +17,26 @@ const std::string kFixture = std::string(DEEPFOLD_SOURCE_DIR) + "/tests/app/fixt
 
 class DumpTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = engine::Resources::DataFolder();
-        engine::Calendar::SetFixed({2026, 3, 7, 9, 5, 4, 21});
-    }
-    void TearDown() override {
-        engine::Calendar::SetSource(nullptr);
-        engine::Resources::SetDataFolder(previous_);
-    }
     int Run(const std::vector<std::string>& words) {
         out.str("");
         err.str("");
         return cli::Run(words, out, err);
     }
     std::ostringstream out, err;
-
-private:
-    std::filesystem::path previous_;
 };
+
+// The log's lines with the logger's time stamp ("[MM-dd HH:mm:ss.fff]", the time of the run) as
+// "[stamp]".
+Json WithoutStamps(const Json& lines) {
+    Json out = Json::array();
+    for (const Json& line : lines) {
+        std::string text = line.get<std::string>();
+        if (text.size() > 20 && text[0] == '[' && text[3] == '-' && text[9] == ':' && text[19] == ']')
+            text = "[stamp]" + text.substr(20);
+        out.push_back(text);
+    }
+    return out;
+}
 
 TEST_F(DumpTablesTest, PrintsEveryTableInLoadOrderWithTheGameNames) {
     ASSERT_EQ(Run({"dump-tables", "--data", kFixture}), 0) << err.str();
@@ -94,8 +95,8 @@ TEST_F(DumpTablesTest, PrintsEveryTableInLoadOrderWithTheGameNames) {
         "appearInList":true})"));
     EXPECT_EQ(dump["QuestTbl"][1]["typeId"], "QT_AccumulateScore");
 
-    const std::string stamp = "[03-07 09:05:04.021]";
-    EXPECT_EQ(dump["log"], Json(std::vector<std::string>{
+    const std::string stamp = "[stamp]";
+    EXPECT_EQ(WithoutStamps(dump["log"]), Json(std::vector<std::string>{
                                stamp + "[Impt] file:LanguageTbl, lines:2/2, success\n",
                                "CsvReader.ReadFromText() filename:LanguageTbl",
                                stamp + "[Impt] file:TextTbl, lines:3, success\n",

@@ -16,15 +16,18 @@
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
-#include "tests/engine/TempFolder.h"
+#include "scenes/SpriteNames.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using cli::GameSession;
 
-TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
-    TempFolder temp("session");
+TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndLeavesTheEngineBeforeItAlone) {
+    testsupport::TempFolder temp("session");
     const auto profile = temp.Path() / "profile";
+    engine::Engine* const outer = engine::Engine::Current();
+    const engine::DateTime outerNow = engine::Calendar::Now();
     const std::filesystem::path data = engine::Resources::DataFolder();
     const std::filesystem::path persistent = engine::Application::PersistentDataPath();
     const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
@@ -35,6 +38,7 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
                                       GameSession::DefaultProfile::Memory))
             << err.str();
         ASSERT_TRUE(session.Start(err)) << err.str();
+        EXPECT_NE(engine::Engine::Current(), outer) << "the session runs on an engine of its own";
         ASSERT_NE(session.Manager(), nullptr);
         EXPECT_EQ(session.Manager()->CurrentScene(), SceneState::SS_StageMap);
         EXPECT_EQ(engine::SeedSource::MasterSeed(), 9u);
@@ -51,12 +55,13 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
         engine::Screen::SetSize(90, 160);  // as a renderer of a small picture does
         session.Shutdown();
     }
+    EXPECT_EQ(engine::Engine::Current(), outer);
     EXPECT_EQ(engine::SeedSource::MasterSeed(), std::nullopt);
     EXPECT_EQ(engine::Resources::DataFolder(), data);
     EXPECT_EQ(engine::Application::PersistentDataPath(), persistent);
     EXPECT_EQ(engine::Screen::width(), screenWidth);
     EXPECT_EQ(engine::Screen::height(), screenHeight);
-    EXPECT_NE(engine::Calendar::Now().year, GameSession::kSeededYear);
+    EXPECT_EQ(engine::Calendar::Now(), outerNow);
 
     // The application's end wrote the full save and the settings, dated by the seeded calendar.
     engine::SqlitePrefsStore store(profile);
@@ -70,7 +75,7 @@ TEST(GameSessionTest, StartsUpToTheMapSavesAtTheEndAndPutsTheProcessBack) {
 // The asset pack is --assets, else the "assets" folder beside the data folder, else the game's own;
 // its pictures give the sprites their sizes for as long as the session lasts.
 TEST(GameSessionTest, TheAssetPackGivesTheSpritesTheirSizesUntilTheEnd) {
-    TempFolder temp("session");
+    testsupport::TempFolder temp("session");
     auto pack = [&](const std::string& folder, int width) {
         const auto sprites = temp.Path() / folder / "sprites";
         std::filesystem::create_directories(sprites);
@@ -100,12 +105,37 @@ TEST(GameSessionTest, TheAssetPackGivesTheSpritesTheirSizesUntilTheEnd) {
         {
             GameSession session("test");
             ASSERT_TRUE(session.Configure(cli::Args(c.words), err, GameSession::DefaultProfile::Memory)) << err.str();
+            session.Begin();
             EXPECT_EQ(session.Assets().root, c.root);
             EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->width, c.width);
             EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->height, c.width == 128 ? 128 : 40);
         }
         EXPECT_EQ(engine::SpriteLibrary::Get("session_probe")->width, 128);
     }
+}
+
+// Many sessions of one asset pack (a simulator's) read its pictures once: the next session is handed
+// the sizes the first one read, and every engine finds its sprites in that one copy.
+TEST(GameSessionTest, ASessionHandedTheSpriteSizesOfAnotherUsesThemWithoutReadingAgain) {
+    const std::string name(SpriteNames::kCellClosed);
+    std::shared_ptr<const engine::SpriteSizes> read;
+    std::ostringstream err;
+    {
+        GameSession first("test");
+        ASSERT_TRUE(first.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory)) << err.str();
+        EXPECT_EQ(first.Sprites(), nullptr) << "read when the engine is made";
+        first.Begin();
+        read = first.Sprites();
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->count(name), 1u);
+        EXPECT_EQ(engine::SpriteLibrary::Get(name), &read->at(name));
+    }
+    GameSession second("test");
+    second.ShareSprites(read);
+    ASSERT_TRUE(second.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory)) << err.str();
+    second.Begin();
+    EXPECT_EQ(second.Sprites(), read);
+    EXPECT_EQ(engine::SpriteLibrary::Get(name), &read->at(name));
 }
 
 TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {
@@ -157,7 +187,7 @@ TEST(GameSessionTest, IdleFramesArePassedOverUnlessEveryFrameIsAsked) {
 }
 
 TEST(GameSessionTest, BadOptionsSayWhatIsWrong) {
-    TempFolder temp("session");
+    testsupport::TempFolder temp("session");
     const auto file = temp.Path() / "a-file";
     std::ofstream(file) << "not a folder";
     struct Case {

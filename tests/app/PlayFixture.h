@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Cli.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
@@ -90,5 +90,5 @@ protected:
     }
 
 private:
-    TempFolder temp_;
+    testsupport::TempFolder temp_;
 };

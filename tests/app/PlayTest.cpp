@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "tests/app/PlayFixture.h"
+#include "tests/support/PlayerHome.h"
 
 namespace {
 
@@ -403,14 +404,10 @@ TEST_F(PlayTest, AProfileKeepsWhatTheStageSavedAndTheNextRunGoesOnFromIt) {
 }
 
 TEST_F(PlayTest, WithoutAProfileNothingOfThePlayersOwnIsTouched) {
-    const std::filesystem::path own = TempPath("own");
-    std::filesystem::create_directories(own);
-    const std::filesystem::path previous = engine::Application::PersistentDataPath();
-    engine::Application::SetPersistentDataPath(own);
+    const testsupport::PlayerHome home(TempPath("own"));
     const Result r = Play({"--stage", "1", "--seed", "1", "--bot"});
-    engine::Application::SetPersistentDataPath(previous);
     ASSERT_EQ(r.rc, 0) << r.err;
-    EXPECT_TRUE(std::filesystem::is_empty(own));
+    EXPECT_TRUE(std::filesystem::is_empty(home.Profile()));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Cli.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         return out.str();
     }
 
-    TempFolder root_{"profile-cloud"};
+    testsupport::TempFolder root_{"profile-cloud"};
     const fs::path a_ = root_.Path() / "a";
     const fs::path b_ = root_.Path() / "b";
     const fs::path cloud_ = root_.Path() / "saved-games";

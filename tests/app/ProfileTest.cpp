@@ -11,7 +11,8 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "services/util/SecurePlayerPrefs.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/PlayerHome.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ std::size_t Lines(const std::string& text) {
 
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        previousProfile_ = engine::Application::PersistentDataPath();
-    }
-    void TearDown() override {
-        SecurePlayerPrefs::Reset();
-        engine::Resources::SetDataFolder(previousData_);
-        engine::Application::SetPersistentDataPath(previousProfile_);
-    }
     // The words with "--profile DIR" added.
     int Run(std::vector<std::string> words) {
         words.push_back("--profile");
@@ -57,11 +49,10 @@ protected:
         return SecurePlayerPrefs::Encrypt(key);
     }
 
-    TempFolder dir_{"profile"};
+    testsupport::TempFolder dir_{"profile"};
     std::ostringstream out, err;
 
 private:
-    fs::path previousData_, previousProfile_;
 };
 
 TEST_F(ProfileTest, SetStoresEachKindAndShowAndGetPrintThemAsStored) {
@@ -104,9 +95,9 @@ TEST_F(ProfileTest, ResetDeletesEveryKey) {
 }
 
 TEST_F(ProfileTest, WithoutProfileThePlayersOwnFolderIsUsed) {
-    engine::Application::SetPersistentDataPath(dir_.Path());
+    const testsupport::PlayerHome home(dir_.Path());
     ASSERT_EQ(RunAsIs({"profile", "set", "k", "v"}), 0) << err.str();
-    EXPECT_TRUE(fs::exists(dir_.Path() / "prefs.sqlite3"));
+    EXPECT_TRUE(fs::exists(home.Profile() / "prefs.sqlite3"));
     ASSERT_EQ(RunAsIs({"profile", "get", "k"}), 0);
     EXPECT_EQ(out.str(), "v\n");
 }
@@ -135,7 +126,7 @@ TEST_F(ProfileTest, SecureGetOfAValueThatDoesNotDecipherFailsInOneLine) {
 }
 
 TEST_F(ProfileTest, TheSecureStoreIsRefusedWithoutItsSettings) {
-    TempFolder data("profile-data");
+    testsupport::TempFolder data("profile-data");
     std::ofstream(data.Path() / "settings.json") << R"({"remoteConfig": {}})";
     EXPECT_EQ(Run({"profile", "secure-set", "k", "v", "--data", data.Path().string()}), 1);
     EXPECT_EQ(Lines(err.str()), 1u) << err.str();

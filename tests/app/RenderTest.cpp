@@ -13,7 +13,7 @@
 #include "app/cli/Cli.h"
 #include "app/cli/GameSession.h"
 #include "game/GameManager.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    TempFolder temp_;
+    testsupport::TempFolder temp_;
 };
 
 TEST_F(RenderTest, EverySceneIsDrawnAtTheAskedSize) {

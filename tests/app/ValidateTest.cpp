@@ -16,6 +16,7 @@
 #include "app/cli/validate/ValidateData.h"
 #include "engine/platform/Resources.h"
 #include "tables/TableManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -126,17 +127,6 @@ struct Case {
 
 class ValidateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        // Other build folders may run these tests at the same time.
-        folder_ = fs::temp_directory_path() / ("deepfold-validate-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-    }
-    void TearDown() override {
-        engine::Resources::SetDataFolder(previousData_);
-        fs::remove_all(folder_);
-    }
 
     // The base tables with `changes` in place of some files (an empty text removes the file).
     void WriteTables(const std::map<std::string, std::string>& changes) {
@@ -165,8 +155,8 @@ protected:
         }
     }
 
-    fs::path folder_;
-    fs::path previousData_;
+    testsupport::TempFolder temp_{"validate"};
+    const fs::path folder_ = temp_.Path() / "data";
 };
 
 // Stage 12's second monster entry is kept as the designer wrote it; it only warns.

@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Cli.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LocalWebServer.h"
 
 namespace {
 
 TEST(WebCacheTest, GetTellsWhatHappenedAndWhereTheFileIs) {
-    TempFolder served("served"), cache("cache");
+    testsupport::TempFolder served("served"), cache("cache");
     std::ofstream(served.Path() / "promo.png", std::ios::binary) << "bytes";
     LocalWebServer server(served.Path());
     ASSERT_TRUE(server.Running());

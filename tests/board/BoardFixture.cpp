@@ -43,9 +43,15 @@ std::vector<std::string> Rows(std::string_view picture) {
 
 }  // namespace
 
-void BoardFixture::SetUp() { game_.Start("deepfold-board-", kSeed); }
+void BoardFixture::SetUp() {
+    game_.Start(kSeed);
+    log_.emplace();
+}
 
-void BoardFixture::TearDown() { game_.Stop(); }
+void BoardFixture::TearDown() {
+    log_.reset();
+    game_.Stop();
+}
 
 void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     const std::vector<std::string> rows = Rows(picture);
@@ -299,7 +305,7 @@ double BoardFixture::Now() const { return engine::Time::time(); }
 
 int BoardFixture::Logged(std::string_view part) const {
     int n = 0;
-    for (const auto& l : log_.Lines())
+    for (const auto& l : log_->Lines())
         if (l.text.find(part) != std::string::npos)
             ++n;
     return n;
@@ -307,7 +313,7 @@ int BoardFixture::Logged(std::string_view part) const {
 
 std::string BoardFixture::LogText() const {
     std::string out;
-    for (const auto& l : log_.Lines())
+    for (const auto& l : log_->Lines())
         out += l.text + "\n";
     return out;
 }

@@ -7,6 +7,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +24,7 @@
 #include "tables/GameTypes.h"
 #include "tables/ItemData.h"
 #include "tables/ValueTypes.h"
-#include "tests/support/ScratchGame.h"
+#include "tests/support/HeadlessGame.h"
 
 class Cell;
 class GameStageCanvas;
@@ -77,7 +79,7 @@ protected:
     void Fresh() {
         TearDown();
         SetUp();
-        log_.Clear();
+        log_->Clear();
     }
     // Writes the level's tables, loads the stage scene and runs until the goal window shows.
     void StartStage(std::string_view picture, const Level& lv = {});
@@ -142,8 +144,8 @@ protected:
 
 private:
     std::unique_ptr<engine::Template> scaledCell_;
-    testsupport::ScratchGame game_;
-    engine::DebugLogCapture log_;
+    testsupport::HeadlessGame game_;
+    std::optional<engine::DebugLogCapture> log_;  // of the game's engine, once started
     GameManager* gm_ = nullptr;
     MainBoard* board_ = nullptr;
     engine::WeakRef<MainBoard> boardLife_;

@@ -37,11 +37,8 @@ int CountPrepared(const StageTypeBase& layout, int x, int rows, CellType t, int 
     return n;
 }
 
-// Each test that builds fixed stages runs them under many master seeds, then restores the clock seeds.
-class SeededTest : public ::testing::Test {
-protected:
-    ~SeededTest() override { engine::SeedSource::SetMasterSeed(std::nullopt); }
-};
+// Each test that builds fixed stages runs them under many master seeds (of the test's own engine).
+class SeededTest : public ::testing::Test {};
 
 using FixedStageTest = SeededTest;
 
@@ -173,7 +170,6 @@ TEST(StageLayoutTest, BadStartCellsAreLoggedAndSkippedByBothKinds) {
             EXPECT_EQ(endless.CreateMine(), 0);
         }
     }
-    engine::SeedSource::SetMasterSeed(std::nullopt);
 }
 
 // A seed whose first draw of 0 … 9999 is exactly 0.

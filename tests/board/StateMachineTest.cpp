@@ -91,9 +91,9 @@ TEST_F(StateMachineTest, AValueWithoutAStateLeavesNoCurrentStateUntilTheNextRequ
 
 // Without the stage scene: the board alone, before its first step and with no level to play.
 TEST(StateMachineBareTest, ABoardWithoutALevelRecordStaysInInit) {
-    const std::filesystem::path previous = engine::Resources::DataFolder();
-    engine::Resources::SetDataFolder(std::filesystem::temp_directory_path() / "deepfold-board-no-tables");
-    engine::HeadlessRunner runner;
+    engine::EngineDef def;
+    def.dataFolder = std::filesystem::temp_directory_path() / "deepfold-board-no-tables";
+    engine::HeadlessRunner runner(std::move(def));
     engine::DebugLogCapture log;
     GameManager* gm = GameManager::Instance();
     gm->SetSelectedStage(7);  // the level table is empty
@@ -113,8 +113,6 @@ TEST(StateMachineBareTest, ABoardWithoutALevelRecordStaysInInit) {
     for (const auto& l : log.Lines())
         logged += l.text.find("StateInit.SsBegin() no level data stage:7") != std::string::npos;
     EXPECT_EQ(logged, 1);
-    LogWrapper::Instance().SetExtLogFunc(nullptr);
-    engine::Resources::SetDataFolder(previous);
 }
 
 }  // namespace

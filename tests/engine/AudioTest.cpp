@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -189,8 +191,10 @@ TEST_F(AudioTest, MixerHasTheExposedParametersOfAFreshEngine) {
 }
 
 TEST(AudioMixerEngine, EachEngineStartsAtFullVolumeAndNoneWithoutOne) {
-    EXPECT_FALSE(AudioMixer::SetFloat("MusicVolume", -80));
-    EXPECT_EQ(AudioMixer::GetFloat("MusicVolume"), std::nullopt);
+    testsupport::WithoutEngine([] {
+        EXPECT_FALSE(AudioMixer::SetFloat("MusicVolume", -80));
+        EXPECT_EQ(AudioMixer::GetFloat("MusicVolume"), std::nullopt);
+    });
     {
         engine::HeadlessRunner runner;
         AudioMixer::SetFloat("MusicVolume", -80);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include <atomic>
 #include <thread>
 
@@ -139,8 +141,10 @@ TEST_F(EngineTest, RunUntilStopsWhenThePredicateHoldsOrTimeRunsOut) {
 }
 
 TEST(TimeWithoutEngineTest, ReadsNeutralValues) {
-    EXPECT_EQ(engine::Engine::Current(), nullptr);
-    EXPECT_EQ(engine::Time::time(), 0);
-    EXPECT_EQ(engine::Time::frameCount(), 0);
-    EXPECT_EQ(engine::Time::timeScale(), 1);
+    testsupport::WithoutEngine([] {
+        EXPECT_EQ(engine::Engine::Current(), nullptr);
+        EXPECT_EQ(engine::Time::time(), 0);
+        EXPECT_EQ(engine::Time::frameCount(), 0);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+    });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include "PointerFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -363,7 +365,7 @@ TEST_F(PointerTest, HandlersSeeWhereThePointerIs) {
 }
 
 TEST(EventSystemEngine, OnePerEngineAndNoneWithoutOne) {
-    EXPECT_EQ(engine::EventSystem::Current(), nullptr);
+    testsupport::WithoutEngine([] { EXPECT_EQ(engine::EventSystem::Current(), nullptr); });
     engine::HeadlessRunner runner;
     engine::EventSystem* first = engine::EventSystem::Current();
     ASSERT_NE(first, nullptr);

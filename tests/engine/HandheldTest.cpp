@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/Handheld.h"
 
 TEST(HandheldTest, CountsVibrationsPerEngineAndCallsThePlatform) {
-    engine::Handheld::Vibrate();  // no engine: nothing to count
-    EXPECT_EQ(engine::Handheld::VibrateCount(), 0);
+    testsupport::WithoutEngine([] {
+        engine::Handheld::Vibrate();  // no engine: nothing to count
+        EXPECT_EQ(engine::Handheld::VibrateCount(), 0);
+    });
     {
         engine::HeadlessRunner runner;
         int motor = 0;

@@ -2,8 +2,9 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -20,8 +21,8 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 
 class SpriteCatalogTest : public ::testing::Test {
 protected:
-    ~SpriteCatalogTest() override { SpriteLibrary::Clear(); }
-    TempFolder dir{"sprites"};
+    engine::HeadlessRunner runner;
+    testsupport::TempFolder dir{"sprites"};
 };
 
 TEST_F(SpriteCatalogTest, ReadsSizesAndBordersAndSkipsBadFilesWithOneLineEach) {

@@ -3,10 +3,12 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/SpriteSizes.h"
 
 using engine::SpriteLibrary;
 
 TEST(SpriteLibraryTest, UnknownNamesGetTheDefaultSizeAndKeepTheirAddress) {
+    engine::HeadlessRunner runner;
     EXPECT_EQ(SpriteLibrary::Get(""), nullptr);
     const engine::Sprite* gem = SpriteLibrary::Get("SpriteLibraryTest.gem");
     ASSERT_NE(gem, nullptr);
@@ -20,10 +22,26 @@ TEST(SpriteLibraryTest, UnknownNamesGetTheDefaultSizeAndKeepTheirAddress) {
     EXPECT_EQ(gem->width, 64);
     EXPECT_EQ(gem->height, 32);
     EXPECT_FALSE(SpriteLibrary::Register({"", 1, 1}));
+}
 
-    SpriteLibrary::Clear();
-    EXPECT_EQ(SpriteLibrary::Get("SpriteLibraryTest.gem"), gem) << "a held pointer stays good";
-    EXPECT_EQ(gem->width, 128);
+TEST(SpriteLibraryTest, SharedSizesServeEveryEngineGivenThemAndNoEngineChangesThem) {
+    const auto shared =
+        std::make_shared<const engine::SpriteSizes>(engine::SpriteSizes{{"gem", {"gem", 64, 32}}});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::EngineDef def;
+        def.sprites = shared;
+        engine::HeadlessRunner runner(std::move(def));
+        const engine::Sprite* gem = SpriteLibrary::Get("gem");
+        EXPECT_EQ(gem, &shared->at("gem")) << "one copy for every engine";
+        EXPECT_FALSE(SpriteLibrary::Register({"gem", 1, 1}));
+        EXPECT_EQ(gem->width, 64);
+        EXPECT_TRUE(SpriteLibrary::Register({"own", 10, 20})) << "the rest is the engine's own";
+        EXPECT_EQ(SpriteLibrary::Get("own")->width, 10);
+    }
+    engine::HeadlessRunner runner;
+    EXPECT_EQ(SpriteLibrary::Get("gem")->width, 128) << "an engine without them has only its own";
+    EXPECT_EQ(SpriteLibrary::Get("own")->width, 128) << "nothing is left from the engines before";
 }
 
 TEST(SpriteRendererTest, MaterialKeepsItsFloatsAndTheRendererItsLook) {

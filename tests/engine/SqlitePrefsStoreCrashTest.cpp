@@ -15,7 +15,7 @@
 #include <random>
 
 #include "engine/core/Debug.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -156,7 +156,7 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
-    TempFolder dir("prefs-crash");
+    testsupport::TempFolder dir("prefs-crash");
     ASSERT_FALSE(dir.Path().empty());
     {
         SqlitePrefsStore store(dir.Path());

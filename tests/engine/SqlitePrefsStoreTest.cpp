@@ -12,7 +12,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,6 @@ protected:
         ASSERT_FALSE(dir_.Path().empty());
         Calendar::SetFixed({2026, 12, 23, 14, 15, 3, 250});
     }
-    void TearDown() override { Calendar::SetSource(nullptr); }
 
     fs::path File() const { return dir_.Path() / SqlitePrefsStore::kFileName; }
     // Every file in the folder but the store's own, by name.
@@ -61,7 +60,7 @@ protected:
         return names;
     }
 
-    TempFolder dir_{"prefs"};
+    testsupport::TempFolder dir_{"prefs"};
 };
 
 TEST_F(SqlitePrefsStoreTest, EveryKindComesBackAsItWasAfterAReopen) {

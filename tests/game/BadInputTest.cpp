@@ -119,14 +119,14 @@ TEST_F(BadInputTest, TheGoodSaveLoadsWhole) {
 }
 
 TEST_F(BadInputTest, EachBadTextIsSkippedAndTheRestLoads) {
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         runner_.reset();
         std::map<std::string, std::string> save = kGoodSave;
         save[c.key] = c.text;
         Seed(save);
-        runner_.emplace();
+        Begin();
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         StartUp();
         Snapshot expected;
         c.expect(expected);
@@ -136,7 +136,7 @@ TEST_F(BadInputTest, EachBadTextIsSkippedAndTheRestLoads) {
         if (std::string(c.key) != "player" && std::string(c.key) != "settings") {
             EXPECT_EQ(Stored("player"), kGoodSave.at("player"));
         }
-        runner_.emplace();
+        Begin();
     }
 }
 

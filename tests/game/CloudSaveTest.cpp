@@ -85,7 +85,7 @@ TEST_F(CloudSaveTest, DownloadOnAnotherDeviceTakesTheProgressAndSavesIt) {
     runner_.reset();
     UseStore({});
     UseCloudFolder(folder_ / "cloud");
-    runner_.emplace();
+    Begin();
     StartUp();
     ASSERT_EQ(gm_->Player().Gold(), 0);
     int called = 0;
@@ -206,7 +206,7 @@ TEST_F(CloudSaveTest, BadAnswersCompleteTheDownloadAndApplyOnlyWhatIsUsable) {
         SCOPED_TRACE(c.name);
         runner_.reset();
         UseStore({});
-        runner_.emplace();
+        Begin();
         StartUpEmptyHanded();
         gm_->Player().AddGold(40);
         const auto storedBefore = SaveKeys();
@@ -255,7 +255,7 @@ TEST_F(CloudSaveTest, ADownloadedAdsOffFlagTurnsTheAdsOff) {
     runner_.reset();
     UseStore({});
     UseCloudFolder(folder_ / "cloud");
-    runner_.emplace();
+    Begin();
     StartUp();
     ASSERT_FALSE(gm_->AdsMng()->IsRemoveAds());
     gm_->LoadFromCloud(nullptr);

@@ -19,7 +19,6 @@ TEST(GameManagerTest, SurvivesSceneLoadsAndIsFoundAgain) {
     runner.RunFrames(2);
     EXPECT_EQ(GameManager::Instance(), gm);
     EXPECT_NE(engine::GameObject::Find("Map Canvas"), nullptr);
-    LogWrapper::Instance().SetExtLogFunc(nullptr);
 }
 
 TEST(GameManagerTest, LoggerLinesReachTheDebugLogAtInformationLevel) {
@@ -30,7 +29,6 @@ TEST(GameManagerTest, LoggerLinesReachTheDebugLogAtInformationLevel) {
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Info);
     EXPECT_NE(capture.Lines()[0].text.find("[Err!] bad cell\n"), std::string::npos);
-    LogWrapper::Instance().SetExtLogFunc(nullptr);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(LoadSaveTest, AnExistingProfileGetsNoStarterItems) {
         SCOPED_TRACE(c.name);
         runner_.reset();
         Seed(c.stored);
-        runner_.emplace();
+        Begin();
         StartUp();
         EXPECT_EQ(Stored("itemlist"), c.itemsAfter);
         for (const ItemData& d : gm_->PlayerItemList())
@@ -120,7 +120,7 @@ TEST_F(LoadSaveTest, ShutDownWritesTheFullSaveThenTheSettings) {
     gm_->AddItemCount(ItemID::Item_ID_Minescope, 5);  // saved by nobody until the end
     gm_->settings.music_ = false;
     store_->ClearCommits();
-    auto* store = store_;
+    auto* store = store_.get();
     ShutDown();
     ASSERT_EQ(store->Commits().size(), 2u);
     EXPECT_EQ(store->Commits()[0], (std::set<std::string>{"itemlist", "player", "quest", "saveddate"}));
@@ -132,7 +132,7 @@ TEST_F(LoadSaveTest, ShutDownWritesTheFullSaveThenTheSettings) {
 TEST_F(LoadSaveTest, AManagerThatNeverStartedWritesNothingOverTheSave) {
     Seed({{"saveddate", "x"}, {"player", R"({"level":7,"gold":99})"}});
     Build();  // ended before its first frame
-    auto* store = store_;
+    auto* store = store_.get();
     ShutDown();
     EXPECT_TRUE(store->Commits().empty());
     EXPECT_EQ(Stored("player"), R"({"level":7,"gold":99})");

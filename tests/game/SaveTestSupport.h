@@ -16,7 +16,6 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsStore.h"
-#include "engine/platform/Resources.h"
 #include "game/AdsManager.h"
 #include "game/GameManager.h"
 #include "game/LoadSave.h"
@@ -24,7 +23,7 @@
 #include "services/api/GameCenter.h"
 #include "services/api/Services.h"
 #include "services/desktop/GameCenterClient.h"
-#include "util/LogWrapper.h"
+#include "tests/support/TempFolder.h"
 
 namespace savetest {
 
@@ -56,36 +55,48 @@ private:
     std::vector<std::set<std::string>> commits_;
 };
 
+// Hands an engine the fixture's store, which outlives the engine (a test reads it after the run).
+class StoreOf final : public engine::PrefsStore {
+public:
+    explicit StoreOf(PrefsStore& store) : store_(store) {}
+    std::map<std::string, engine::PrefValue> LoadAll() override { return store_.LoadAll(); }
+    bool Commit(const Changes& changes, bool clearFirst) override { return store_.Commit(changes, clearFirst); }
+
+private:
+    PrefsStore& store_;
+};
+
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Calendar::SetFixed(kNow);
-        previousData_ = engine::Resources::DataFolder();
-        engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "tests/game/fixtures/data");
-        UseStore({});
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("deepfold-save-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "profile");
-        UseCloudFolder(folder_ / "cloud");
-        runner_.emplace();
+        cloud_ = folder_ / "cloud";
+        UseStore({});
+        Begin();
     }
-    void TearDown() override {
-        runner_.reset();
-        larkspur::fennel::api::Services::Use(larkspur::fennel::api::ServiceKind::Dummy);
-        std::filesystem::remove_all(folder_);
-        LogWrapper::Instance().SetExtLogFunc(nullptr);
-        engine::Calendar::SetSource(nullptr);
-        engine::Resources::SetDataFolder(previousData_);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    void TearDown() override { runner_.reset(); }
+
+    // A new engine (a new run of the game) over the store UseStore gave, on the desktop services.
+    void Begin() {
+        engine::EngineDef def;
+        def.dataFolder = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "tests/game/fixtures/data";
+        def.calendar = [] { return kNow; };
+        def.store = std::make_unique<StoreOf>(*store_);
+        // The lines of every run of the test, in one list.
+        def.logSink = [this](engine::LogLevel level, std::string_view text) {
+            log_.lines.push_back({level, std::string(text)});
+        };
+        runner_.emplace(std::move(def));
+        UseCloudFolder(cloud_);
     }
 
-    // A store holding these values (as if left by an earlier run).
+    // A store holding these values (as if left by an earlier run), for the running engine and the
+    // ones after it.
     void UseStore(std::map<std::string, engine::PrefValue> values) {
         auto s = std::make_unique<RecordingStore>(std::move(values));
-        store_ = s.get();
-        engine::PlayerPrefs::UseStore(std::move(s));
+        if (runner_)
+            engine::PlayerPrefs::UseStore(std::make_unique<StoreOf>(*s));
+        store_ = std::move(s);
     }
     void Seed(const std::map<std::string, std::string>& texts) {
         std::map<std::string, engine::PrefValue> values;
@@ -94,8 +105,12 @@ protected:
         UseStore(std::move(values));
     }
 
-    // The desktop services, saving games into this folder (another "device" may share it).
+    // The desktop services, saving games into this folder (another "device" may share it), for the
+    // running engine and the ones after it.
     void UseCloudFolder(const std::filesystem::path& cloud) {
+        cloud_ = cloud;
+        if (!runner_)
+            return;
         larkspur::fennel::api::ServiceOptions options;
         options.cloudDir = cloud;
         options.profileDir = folder_ / "profile";
@@ -132,7 +147,7 @@ protected:
         runner_.reset();
         const auto kept = store_->Values();
         UseStore(kept);
-        runner_.emplace();
+        Begin();
         StartUp();
     }
     void ShutDown() { runner_.reset(); }
@@ -146,7 +161,7 @@ protected:
     }
     // The game's logger lines reach the engine's debug log once the manager is awake.
     bool Logged(const std::string& part) const {
-        for (const auto& l : log_.Lines())
+        for (const auto& l : log_.lines)
             if (l.text.find(part) != std::string::npos)
                 return true;
         return false;
@@ -154,13 +169,20 @@ protected:
 
     static constexpr engine::DateTime kNow{2026, 5, 4, 10, 0, 0, 0};
 
+    struct Log {
+        std::vector<engine::DebugLogCapture::Line> lines;
+        const std::vector<engine::DebugLogCapture::Line>& Lines() const { return lines; }
+        void Clear() { lines.clear(); }
+    };
+
     std::optional<engine::HeadlessRunner> runner_;
-    RecordingStore* store_ = nullptr;
+    std::unique_ptr<RecordingStore> store_;  // never null once set up
     GameManager* gm_ = nullptr;
     LoadSave* ls_ = nullptr;
-    engine::DebugLogCapture log_;
-    std::filesystem::path previousData_;
-    std::filesystem::path folder_;
+    Log log_;
+    testsupport::TempFolder temp_{"save"};
+    const std::filesystem::path folder_ = temp_.Path();
+    std::filesystem::path cloud_;
 };
 
 }  // namespace savetest

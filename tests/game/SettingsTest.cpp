@@ -25,16 +25,15 @@ TEST_F(SettingsTest, StoredSettingsAreTakenAndTheMixerFollowsThem) {
 }
 
 TEST_F(SettingsTest, NoLanguageOrLanguageZeroTakesTheSystemLanguage) {
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     for (const char* text : {R"({"sound":true})", R"({"language":0})", "", "[3]"}) {
         SCOPED_TRACE(text);
         runner_.reset();
         Seed({{"settings", text}});
-        runner_.emplace();
+        Begin();
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
         StartUp();
         EXPECT_EQ(gm_->settings.language_, 2);
     }
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
 }
 
 TEST_F(SettingsTest, AChangedSettingIsWrittenOnlyWhenTheRunEnds) {

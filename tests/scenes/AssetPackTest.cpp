@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/HeadlessRunner.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "scenes/SoundClips.h"
@@ -101,7 +102,7 @@ std::string Border(const engine::Sprite& s) {
 
 class AssetPackTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::SpriteLibrary::Clear(); }
+    engine::HeadlessRunner runner;
 
     // The parsed picture of a name; fails the test when the file is missing or unreadable.
     static std::optional<engine::Sprite> Picture(const std::string& name, std::string* text = nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -142,12 +143,12 @@ TEST_F(AudioSceneTest, EffectsAndFlagsPlayTheirSounds) {
 TEST(AudioEntryTest, TheEntrySceneLoadsTheStoredMuteBeforeAnySound) {
     auto store = std::make_unique<engine::MemoryPrefsStore>();
     store->Commit({{"VolumeSound", engine::PrefValue{-80.0f}}}, false);
-    engine::PlayerPrefs::UseStore(std::move(store));
-    const auto previous = engine::Resources::DataFolder();
-    engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data");
+    engine::EngineDef def;
+    def.store = std::move(store);
+    def.dataFolder = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data";
+    def.logSink = [](engine::LogLevel, std::string_view) {};
     {
-        engine::DebugLogCapture quiet;
-        engine::HeadlessRunner runner;
+        engine::HeadlessRunner runner(std::move(def));
         SceneRegistry::RegisterAll();
         engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
         runner.StepFrame();
@@ -157,8 +158,6 @@ TEST(AudioEntryTest, TheEntrySceneLoadsTheStoredMuteBeforeAnySound) {
         EXPECT_FALSE(audio->MuteMusic());
         runner.engine().Shutdown();
     }
-    engine::Resources::SetDataFolder(previous);
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
 }
 
 class QuitWindowTest : public SceneFixture {

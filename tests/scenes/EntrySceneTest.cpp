@@ -22,23 +22,22 @@ namespace {
 
 class EntrySceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data");
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    // A fresh run of the game on the shipped data, quiet, with this profile's settings.
+    void Begin(const char* settings) {
+        engine::EngineDef def;
+        def.dataFolder = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data";
+        def.logSink = [](engine::LogLevel, std::string_view) {};
+        runner_ = std::make_unique<engine::HeadlessRunner>(std::move(def));
+        engine::PlayerPrefs::SetString("settings", settings);
     }
     void TearDown() override {
         if (runner_) {
             runner_->engine().Shutdown();
             runner_.reset();
         }
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Resources::SetDataFolder(previousData_);
     }
 
-    engine::DebugLogCapture quiet_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
-    std::filesystem::path previousData_;
 };
 
 TEST_F(EntrySceneTest, TheLoadingLineSpeaksThePlayersLanguageUntilTheMapComesAfterOneSecond) {
@@ -50,9 +49,7 @@ TEST_F(EntrySceneTest, TheLoadingLineSpeaksThePlayersLanguageUntilTheMapComesAft
                           {R"({"language":1})", "Loading…"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::PlayerPrefs::SetString("settings", c.settings);
-        runner_ = std::make_unique<engine::HeadlessRunner>();
+        Begin(c.settings);
         SceneRegistry::RegisterAll();
         engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
         runner_->RunFor(0.5);

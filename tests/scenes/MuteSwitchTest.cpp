@@ -28,6 +28,7 @@
 #include "scenes/StageMapSceneBuilder.h"
 #include "services/extensions/AudioManager.h"
 #include "game/SoundSwitch.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,28 +37,17 @@ namespace ext = larkspur::fennel::extensions;
 
 class MuteSwitchTest : public ::testing::Test {
 protected:
-    MuteSwitchTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-mute-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        profile_ = pattern;
-        previousData_ = engine::Resources::DataFolder();
-        engine::Resources::SetDataFolder(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data");
-        engine::SeedSource::SetMasterSeed(5);
-    }
-    ~MuteSwitchTest() override {
-        Stop();
-        engine::SeedSource::SetMasterSeed(std::nullopt);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Resources::SetDataFolder(previousData_);
-        std::error_code ec;
-        std::filesystem::remove_all(profile_, ec);
-    }
+    ~MuteSwitchTest() override { Stop(); }
 
     // A start of the game as a process does it: the profile read from disk, up to the stage map
     // with its fade gone.
     void Start() {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>(profile_));
-        runner_ = std::make_unique<engine::HeadlessRunner>();
+        engine::EngineDef def;
+        def.dataFolder = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data";
+        def.masterSeed = 5;
+        def.store = std::make_unique<engine::SqlitePrefsStore>(profile_.Path());
+        def.logSink = [](engine::LogLevel, std::string_view) {};
+        runner_ = std::make_unique<engine::HeadlessRunner>(std::move(def));
         SceneRegistry::RegisterAll();
         engine::SceneManager::LoadScene(static_cast<int>(SceneState::SS_Entry));
         ASSERT_TRUE(runner_->RunUntil(
@@ -88,9 +78,7 @@ protected:
     }
     static const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
-    engine::DebugLogCapture quiet_;
-    std::filesystem::path profile_;
-    std::filesystem::path previousData_;
+    testsupport::TempFolder profile_{"mute"};
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 

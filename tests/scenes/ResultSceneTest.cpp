@@ -72,7 +72,7 @@ StageResultInfo Attempt(int stage, int stars, int score, bool success) {
 class ResultSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(game_.Start("deepfold-result", [](const std::filesystem::path& tables) {
+        ASSERT_NO_FATAL_FAILURE(game_.StartScenes(kSeed, [](const std::filesystem::path& tables) {
             std::ofstream(tables / "LevelTbl.csv", std::ios::binary | std::ios::trunc) << kLevels;
             std::ofstream(tables / "RewardTbl.csv", std::ios::binary | std::ios::app) << kExtraReward;
         }));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ public:
 protected:
 
     // `stages` rows of the level table, each with the goals `goalsOf(stage)` gives; none keeps the
-    // shipped table.
-    void StartGame(int stages = 0, Goals (*goalsOf)(int) = nullptr) {
+    // shipped table. `development` chooses the build kind the map is made for (none: this build's).
+    void StartGame(int stages = 0, Goals (*goalsOf)(int) = nullptr, std::optional<bool> development = std::nullopt) {
         HeadlessGame::TableWriter levels;
         if (stages > 0)
             levels = [stages, goalsOf](const std::filesystem::path& tables) {
@@ -57,14 +58,12 @@ protected:
                         << g.score << ",100,200,300,1,1,0,0\n";
                 }
             };
-        ASSERT_NO_FATAL_FAILURE(game_.Start("deepfold-map", levels));
+        ASSERT_NO_FATAL_FAILURE(
+            game_.StartScenes(kSeed, levels, [development] { engine::Application::SetDevelopmentBuild(development); }));
         ASSERT_NE(WaitForMap({}), nullptr);
     }
 
-    void TearDown() override {
-        game_.Stop();
-        engine::Application::SetDevelopmentBuild(std::nullopt);  // a test that chose a build kind leaves none behind
-    }
+    void TearDown() override { game_.Stop(); }
 
     // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
     // `old` is watched, not compared by address: a new map may be built where the old one was.

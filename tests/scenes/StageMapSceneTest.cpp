@@ -345,8 +345,7 @@ TEST_F(StageMapSceneTest, TheCurrentStageButtonScrollsBackToThePlayersRow) {
 }
 
 TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
-    engine::Application::SetDevelopmentBuild(true);  // the testers' buttons exist in such builds only
-    StartGame(40);
+    StartGame(40, nullptr, true);  // the testers' buttons exist in such builds only
     Gm()->Player().AddGold(12345);
     Runner().RunFor(0.1);
     EXPECT_EQ(Map()->GoldText()->text(), "12,345");
@@ -382,7 +381,6 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     EXPECT_EQ(Gm()->Player().Level(), 2);
     EXPECT_EQ(Gm()->Player().Gold(), 12445);
     EXPECT_FALSE(engine::Application::QuitRequested());
-    engine::Application::SetDevelopmentBuild(std::nullopt);
 }
 
 TEST_F(StageMapSceneTest, ThePlayersStageFrameGlowsNowAndThenUnderItsArrow) {
@@ -436,12 +434,10 @@ TEST_F(StageMapSceneTest, TheQuitButtonIsTheDesktopsAndAsksBeforeQuitting) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     ASSERT_NE(Revisit(), nullptr);
     EXPECT_FALSE(Find(StageMapSceneBuilder::kQuitButtonPath)->activeInHierarchy());
-    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(StageMapSceneTest, TheTopBarsButtonsStayApart) {
-    engine::Application::SetDevelopmentBuild(true);
-    StartGame(40);
+    StartGame(40, nullptr, true);
     std::vector<std::pair<const char*, engine::GameObject*>> row;
     for (const char* path : {StageMapSceneBuilder::kQuitButtonPath, StageMapSceneBuilder::kGoldPath,
                              StageMapSceneBuilder::kLevelUpButtonPath, StageMapSceneBuilder::kGoldUpButtonPath,
@@ -464,7 +460,6 @@ TEST_F(StageMapSceneTest, TheTopBarsButtonsStayApart) {
         right = r;
     }
     EXPECT_LE(right, engine::Canvas::referenceWidth / 2);
-    engine::Application::SetDevelopmentBuild(std::nullopt);
 }
 
 TEST_F(StageMapSceneTest, TheBackKeyAsksBeforeQuittingAndAgainPlaysOn) {
@@ -538,8 +533,7 @@ TEST_F(StageMapSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
 }
 
 TEST_F(StageMapSceneTest, ResettingTheDataLeavesAFreshSaveWithTheStarterItemsAndQuits) {
-    engine::Application::SetDevelopmentBuild(true);  // the testers' buttons exist in such builds only
-    StartGame(40);
+    StartGame(40, nullptr, true);  // the testers' buttons exist in such builds only
     SetLevel(5);
     Gm()->Player().AddGold(500);
     AddRecord(1, 3, 900);

@@ -7,21 +7,14 @@
 #include "engine/core/Debug.h"
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/FontStack.h"
+#include "tests/support/TempFolder.h"
 
 using engine::sdl::AssetPack;
 
 class AssetPackTest : public ::testing::Test {
 protected:
-    AssetPackTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-pack-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-    }
-    ~AssetPackTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::filesystem::path dir_;
+    testsupport::TempFolder temp_{"pack"};
+    const std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(AssetPackTest, TheGivenPackThenTheOneBesideTheDataThenTheBuiltInOne) {

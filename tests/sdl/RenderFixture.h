@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "tests/support/TempFolder.h"
 
 struct Rgb {
     int r = 0;
@@ -42,10 +43,7 @@ protected:
     RenderTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-        pack_.root = dir_;
+        pack_.root = dir_.Path();
         std::filesystem::create_directories(pack_.sprites());
         std::filesystem::copy_file(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "assets" / "fonts.txt", pack_.fonts());
         // 100 x 100 red; left half red, right half blue; a 90 x 90 panel with 30 px borders: blue
@@ -60,13 +58,7 @@ protected:
                 "<rect y='60' width='30' height='30' fill='#0000ff'/><rect x='60' y='60' width='30' height='30' fill='#0000ff'/>");
         engine::SpriteCatalog::LoadFolder(pack_.sprites());
     }
-    ~RenderTest() override {
-        renderer_.reset();
-        engine::SpriteLibrary::Clear();
-        engine::Screen::SetSize(720, 1280);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~RenderTest() override { renderer_.reset(); }
 
     // A picture of the test pack (registered again when made after the fixture started).
     void Picture(const std::string& name, int w, int h, const std::string& border, const std::string& body) {
@@ -127,7 +119,7 @@ protected:
     }
 
     engine::HeadlessRunner runner;
-    std::filesystem::path dir_;
+    testsupport::TempFolder dir_{"render"};
     engine::sdl::AssetPack pack_;
     std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
     engine::sdl::SdlRenderer::Picture frame_;

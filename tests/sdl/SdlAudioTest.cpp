@@ -18,7 +18,7 @@
 #include "engine/sdl/AssetPack.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlSystem.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioBackend;
 using engine::sdl::SdlAudioBackend;
@@ -55,7 +55,7 @@ void WriteWav(const std::filesystem::path& file, int ms) {
 
 class SdlAudioTest : public ::testing::Test {
 protected:
-    TempFolder pack{"assets"};
+    testsupport::TempFolder pack{"assets"};
     std::filesystem::path sounds = pack.Path() / "sounds";
     engine::HeadlessRunner runner;
     SdlAudioBackend* audio = nullptr;  // owned by the engine

@@ -105,7 +105,6 @@ protected:
     void TearDown() override {
         runner.engine().SetInput(nullptr);
         window.reset();
-        engine::Screen::SetSize(720, 1280);  // one screen per process: leave it as found
     }
 };
 

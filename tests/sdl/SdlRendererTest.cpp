@@ -390,12 +390,15 @@ TEST_F(RenderTest, AWindowGetsTheSameViewportAndPicture) {
     renderer_.reset();
 }
 
-TEST_F(RenderTest, TheScreenSizeComesBackWhenTheRendererGoes) {
-    Screen::SetSize(720, 1280);
-    Target(1536, 2048);
-    EXPECT_EQ(Screen::width(), 1152) << "set when made, before any frame";
+TEST_F(RenderTest, TheEngineThatTakesTheRendererHasItsScreenSizeAndNoOtherEngine) {
+    std::string err;
+    auto renderer = engine::sdl::SdlRenderer::Offscreen(1536, 2048, pack_, err);
+    ASSERT_NE(renderer, nullptr) << err;
+    EXPECT_EQ(Screen::width(), 720) << "not before the engine takes it";
+    runner.engine().SetRenderer(std::move(renderer));
+    EXPECT_EQ(Screen::width(), 1152) << "set when taken, before any frame";
     EXPECT_EQ(Screen::height(), 2048);
-    renderer_.reset();
-    EXPECT_EQ(Screen::width(), 720);
+    engine::HeadlessRunner other;
+    EXPECT_EQ(Screen::width(), 720) << "another engine keeps its own";
     EXPECT_EQ(Screen::height(), 1280);
 }

@@ -21,7 +21,7 @@
 #include "services/extensions/MusicPlayer.h"
 #include "services/extensions/MuteButton.h"
 #include "services/extensions/ToggleButton.h"
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,11 +37,7 @@ using Group = AudioManager::Group;
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        Backend().Record();
-    }
-    ~AudioManagerTest() override { engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>()); }
+    AudioManagerTest() { Backend().Record(); }
 
     engine::NullAudioBackend& Backend() { return *engine::NullAudioBackend::Installed(); }
     // Clips started on the music source, in order.
@@ -171,22 +167,24 @@ TEST_F(AudioManagerTest, TheGamesSettingsStillSilenceMusicAndInterfaceSounds) {
 }
 
 TEST(AudioManagerRestart, MuteSoundSurvivesARestartThroughThePreferenceStore) {
-    fennel_test::TempDir dir;
+    testsupport::TempFolder dir;
+    const auto onDisk = [&] {
+        engine::EngineDef def;
+        def.store = std::make_unique<engine::SqlitePrefsStore>(dir.Path());
+        return def;
+    };
     {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>(dir.Path()));
-        engine::HeadlessRunner runner;
+        engine::HeadlessRunner runner(onDisk());
         AudioManager::Instance()->SetMuteSound(true);
     }
     {
         // A fresh process: the store read from disk, a new engine and a new manager.
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::SqlitePrefsStore>(dir.Path()));
-        engine::HeadlessRunner runner;
+        engine::HeadlessRunner runner(onDisk());
         AudioManager* audio = AudioManager::Instance();
         EXPECT_TRUE(audio->MuteSound());
         EXPECT_FALSE(audio->MuteMusic());
         EXPECT_EQ(AudioMixer::GetFloat("VolumeSound"), -80.0f);
     }
-    engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
 }
 
 TEST_F(AudioManagerTest, MusicPlayerAsksForItsPieceWhenItStarts) {

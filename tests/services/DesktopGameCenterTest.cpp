@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "services/api/GameCenter.h"
 #include "services/desktop/GameCenterClient.h"
@@ -60,7 +60,7 @@ protected:
         return names;
     }
 
-    fennel_test::TempDir dir;
+    testsupport::TempFolder dir;
     AnswerCatcher* catcher = nullptr;
     desktop::GameCenterClient client{dir / "cloud"};
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "services/api/CloudSync.h"
 #include "services/api/FennelSDK.h"
@@ -19,7 +19,7 @@ protected:
                                       {"RewardAdAmount", std::int32_t{200}},
                                       {"ratio", 0.5},
                                       {"ShareUrl", std::string("https://deepfold.example/play")}};
-    fennel_test::TempDir profile;
+    testsupport::TempFolder profile;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "RecordingNativeBridge.h"
 #include "ServicesFixture.h"
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "services/android/FacebookToolBridge.h"
 #include "services/android/FirebaseToolBridge.h"
@@ -261,7 +261,7 @@ TEST_F(FacadesTest, AndroidWithoutANativeBridgeFallsBackToThePlaceholders) {
 }
 
 TEST_F(FacadesTest, ANewSelectionTakesEffectAtTheNextInitialize) {
-    fennel_test::TempDir dir;
+    testsupport::TempFolder dir;
     api::GameCenter::Initialize(true);
     EXPECT_NE(dynamic_cast<dummy::GameCenterClient*>(api::GameCenter::Client()), nullptr);
 

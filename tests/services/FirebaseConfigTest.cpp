@@ -2,7 +2,7 @@
 
 #include "RecordingNativeBridge.h"
 #include "ServicesFixture.h"
-#include "TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "services/FirebaseConfig.h"
 #include "services/android/FirebaseToolBridge.h"
 
@@ -40,8 +40,8 @@ protected:
         EXPECT_EQ(c.Etc_Rewardad, "unexpected_platform");
     }
 
-    fennel_test::TempDir data;
-    fennel_test::TempDir profile;
+    testsupport::TempFolder data;
+    testsupport::TempFolder profile;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Resources.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace fennel_test {
 namespace {
@@ -56,7 +56,7 @@ protected:
         return found;
     }
 
-    TempDir data_;
+    testsupport::TempFolder data_;
     std::filesystem::path savedData_;
 };
 

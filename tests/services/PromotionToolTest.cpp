@@ -108,7 +108,7 @@ TEST_F(PromotionToolTest, OnTheDesktopPagesOpenInTheBrowserAndOnlyWebAddresses) 
 }
 
 TEST_F(PromotionToolTest, TheScreenIsSharedOnceItsPictureIsWrittenOrDroppedAfterFiveSeconds) {
-    TempDir pictures;
+    testsupport::TempFolder pictures;
     engine::Application::SetPersistentDataPath(cacheRoot_.Path());
     engine::Resources::SetDataFolder(std::string(DEEPFOLD_SOURCE_DIR) + "/data");  // the notice's words
     PromotionTool& tool = Start(api::ServiceKind::Desktop, {}, {.profileDir = cacheRoot_.Path(), .picturesDir = pictures.Path()});

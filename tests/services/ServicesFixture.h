@@ -20,19 +20,6 @@ namespace fennel_test {
 
 class ServicesTest : public ::testing::Test {
 protected:
-    ServicesTest()
-        : savedData_(engine::Resources::DataFolder()), savedProfile_(engine::Application::PersistentDataPath()) {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Analytics::SetSink(nullptr);
-        larkspur::fennel::api::UseServices(larkspur::fennel::api::ServiceKind::Dummy);
-    }
-    ~ServicesTest() override {
-        larkspur::fennel::api::UseServices(larkspur::fennel::api::ServiceKind::Dummy);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Analytics::SetSink(nullptr);
-        engine::Resources::SetDataFolder(savedData_);
-        engine::Application::SetPersistentDataPath(savedProfile_);
-    }
 
     static std::vector<engine::Analytics::Event> Recorded() { return engine::Analytics::Recording()->Events(); }
 
@@ -45,10 +32,6 @@ protected:
     }
 
     engine::HeadlessRunner runner;
-
-private:
-    std::filesystem::path savedData_;
-    std::filesystem::path savedProfile_;
 };
 
 }  // namespace fennel_test

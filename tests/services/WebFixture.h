@@ -7,7 +7,7 @@
 
 #include "engine/platform/Application.h"
 #include "tests/services/ServicesFixture.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LocalWebServer.h"
 
 namespace fennel_test {
@@ -31,8 +31,8 @@ protected:
         return true;
     }
 
-    TempDir cacheRoot_;
-    TempDir served_;  // what the server serves under /files/
+    testsupport::TempFolder cacheRoot_;
+    testsupport::TempFolder served_;  // what the server serves under /files/
     LocalWebServer server_{served_.Path()};
 
 private:

@@ -31,10 +31,6 @@ std::string Shipped(const char* file) {
 
 class ScreenButtonsTest : public stagetest::StageScreenFixture {
 protected:
-    void TearDown() override {
-        engine::Application::SetDevelopmentBuild(std::nullopt);
-        StageScreenFixture::TearDown();
-    }
     UiTranslator* TranslatorAt(std::string_view path) const {
         engine::GameObject* go = UiObject(path);
         return go ? go->GetComponent<UiTranslator>() : nullptr;

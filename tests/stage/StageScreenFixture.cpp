@@ -13,7 +13,7 @@
 
 namespace stagetest {
 
-void StageScreenFixture::SetUp() { game_.Start("deepfold-stage-", 424242); }
+void StageScreenFixture::SetUp() { game_.Start(424242); }
 
 void StageScreenFixture::TearDown() { game_.Stop(); }
 

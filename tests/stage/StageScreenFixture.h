@@ -10,7 +10,7 @@
 #include "board/MainBoard.h"
 #include "engine/core/HeadlessRunner.h"
 #include "tables/ItemData.h"
-#include "tests/support/ScratchGame.h"
+#include "tests/support/HeadlessGame.h"
 
 class Cell;
 class ClickCountSaleWindow;
@@ -60,7 +60,7 @@ protected:
     engine::GameObject* UiObject(std::string_view path) const;
 
 private:
-    testsupport::ScratchGame game_;
+    testsupport::HeadlessGame game_;
     GameManager* gm_ = nullptr;
     MainBoard* board_ = nullptr;
     GameStageCanvas* canvas_ = nullptr;

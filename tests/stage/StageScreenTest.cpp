@@ -2,6 +2,8 @@
 // banners, the end of the final score, positions and the pause window.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 
 #include "board/Cell.h"
@@ -400,11 +402,19 @@ class MonsterRecordTest : public stagetest::StageScreenFixture {
 protected:
     int Logged(std::string_view part) const {
         int n = 0;
-        for (const auto& l : log_.Lines())
+        for (const auto& l : log_->Lines())
             n += l.text.find(part) != std::string::npos ? 1 : 0;
         return n;
     }
-    engine::DebugLogCapture log_;
+    void SetUp() override {
+        StageScreenFixture::SetUp();
+        log_.emplace();  // on the game's engine
+    }
+    void TearDown() override {
+        log_.reset();
+        StageScreenFixture::TearDown();
+    }
+    std::optional<engine::DebugLogCapture> log_;
 };
 
 TEST_F(MonsterRecordTest, AStageWithMonstersPlacesThoseDueAtTheStartWhileItIsBuilt) {

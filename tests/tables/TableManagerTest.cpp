@@ -9,6 +9,7 @@
 #include "TableTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Resources.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,20 +17,12 @@ namespace fs = std::filesystem;
 using tabletest::CSO;
 using tabletest::LogCapture;
 
-// A data folder of its own for one test, put back when the test ends.
+// A data folder of its own for one test, the test's engine reading from it.
 class TableManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = engine::Resources::DataFolder();
-        folder_ = fs::temp_directory_path() /
-                  ("deepfold_tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "tables");
         engine::Resources::SetDataFolder(folder_);
-    }
-    void TearDown() override {
-        engine::Resources::SetDataFolder(previous_);
-        fs::remove_all(folder_);
     }
     void Write(const std::string& file, const std::string& text) {
         std::ofstream(folder_ / "tables" / file, std::ios::binary) << text;
@@ -42,8 +35,8 @@ protected:
         return out;
     }
 
-    fs::path folder_;
-    fs::path previous_;
+    testsupport::TempFolder temp_{"tables"};
+    const fs::path folder_ = temp_.Path();
 };
 
 TEST_F(TableManagerTest, OneTableReportsToTheDebugLog) {

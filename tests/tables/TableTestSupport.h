@@ -24,10 +24,6 @@ public:
         engine::Calendar::SetFixed({2026, 3, 7, 9, 5, 4, 21});
         LogWrapper::Instance().SetExtLogFunc([this](const std::string& l) { lines_.push_back(l); });
     }
-    ~LogCapture() {
-        LogWrapper::Instance().SetExtLogFunc(nullptr);
-        engine::Calendar::SetSource(nullptr);
-    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 

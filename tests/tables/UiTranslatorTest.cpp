@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "util/LogWrapper.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,8 +23,6 @@ namespace fs = std::filesystem;
 class UiTranslatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("deepfold-translator-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         Write("LanguageTbl.csv", "Code,Language,EnumString,Enable\n1,English,English,true\n2,Korean,Korean,true\n");
         Write("TextTbl.tsv",
               "KeyString\tEnglish\tKorean\n"
@@ -32,15 +33,12 @@ protected:
         gm_ = GameManager::Instance();
         runner_.StepFrame();  // the manager's start loads the tables
     }
-    void TearDown() override {
-        LogWrapper::Instance().SetExtLogFunc(nullptr);
-        fs::remove_all(dir_);
-    }
     void Write(const char* name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
 
     engine::DebugLogCapture quiet_;  // the loading summary lines
     engine::HeadlessRunner runner_;
-    fs::path dir_;
+    testsupport::TempFolder temp_{"translator"};
+    const fs::path dir_ = temp_.Path();
     GameManager* gm_ = nullptr;
 };
 
@@ -97,9 +95,11 @@ TEST_F(UiTranslatorTest, TranslateWithoutATextOrAKeyDoesNothing) {
 }
 
 TEST(UiTranslatorWithoutAGame, TheKeyItselfWhenNoGameRuns) {
-    ASSERT_EQ(engine::Engine::Current(), nullptr);
-    EXPECT_EQ(UiTranslator::GetString("menu.title"), "menu.title");
-    EXPECT_EQ(UiTranslator::GetString("menu.title", 2), "menu.title");
+    testsupport::WithoutEngine([] {
+        ASSERT_EQ(engine::Engine::Current(), nullptr);
+        EXPECT_EQ(UiTranslator::GetString("menu.title"), "menu.title");
+        EXPECT_EQ(UiTranslator::GetString("menu.title", 2), "menu.title");
+    });
 }
 
 }  // namespace

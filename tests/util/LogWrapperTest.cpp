@@ -15,11 +15,6 @@ protected:
         engine::Calendar::SetFixed({2026, 3, 7, 9, 5, 4, 21});
         LogWrapper::Instance().SetExtLogFunc([this](const std::string& l) { lines.push_back(l); });
     }
-    void TearDown() override {
-        LogWrapper::Instance().SetExtLogFunc(nullptr);
-        LogWrapper::Instance().SetLevel(LogLevel::LL_All);
-        engine::Calendar::SetSource(nullptr);
-    }
     std::vector<std::string> lines;
 };
 

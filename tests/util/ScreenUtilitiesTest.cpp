@@ -32,11 +32,6 @@ using engine::Key;
 
 class ScreenUtilitiesTest : public ::testing::Test {
 protected:
-    ~ScreenUtilitiesTest() override {
-        engine::SeedSource::SetMasterSeed(std::nullopt);
-        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-        engine::Application::SetDevelopmentBuild(std::nullopt);
-    }
     engine::EventSystem& Events() { return *engine::EventSystem::Current(); }
 
     engine::HeadlessRunner runner;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WithoutEngine.h"
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WeakRef.h"
@@ -86,4 +88,6 @@ TEST_F(SingletonComponentTest, DestroyedInstanceIsReplacedOnNextUse) {
     EXPECT_EQ(Manager::awakes, 2);
 }
 
-TEST(SingletonComponentWithoutEngineTest, InstanceIsNull) { EXPECT_EQ(Manager::Instance(), nullptr); }
+TEST(SingletonComponentWithoutEngineTest, InstanceIsNull) {
+    testsupport::WithoutEngine([] { EXPECT_EQ(Manager::Instance(), nullptr); });
+}

@@ -46,7 +46,6 @@ TEST(StringNamedFormatterTest, WithoutArgsEveryPlaceholderIsEmpty) {
 TEST(StringNamedFormatterTest, MalformedOrNullFormatIsRefusedWithOneLogLine) {
     std::vector<std::string> lines;
     LogWrapper& log = LogWrapper::Instance();
-    const LogWrapper::LogFunc previous = log.ExtLogFunc();
     log.SetExtLogFunc([&](const std::string& line) { lines.push_back(line); });
     const std::vector<std::optional<std::string_view>> formats = {"a}b", "{abc", "}", "{", "ok{foo}}", std::nullopt};
     for (const auto& format : formats) {
@@ -56,7 +55,6 @@ TEST(StringNamedFormatterTest, MalformedOrNullFormatIsRefusedWithOneLogLine) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("[Err!]"), std::string::npos);
     }
-    log.SetExtLogFunc(previous);
 }
 
 }  // namespace

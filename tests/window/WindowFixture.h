@@ -14,7 +14,7 @@
 #include "engine/core/Vector2.h"
 #include "game/GameManager.h"
 #include "tables/GameTypes.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 class GameObject;
@@ -90,6 +90,6 @@ protected:
     // The window's frame as DEEPFOLD_SHOTS/name.png; nothing when the variable is unset.
     void Shot(const std::string& name);
 
-    TempFolder temp_;
+    testsupport::TempFolder temp_;
     window::WindowGame game_;
 };

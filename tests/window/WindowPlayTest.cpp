@@ -24,7 +24,7 @@
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/TutorialUiManager.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -124,7 +124,7 @@ private:
 };
 
 TEST(WindowOpenTest, WithoutADisplayOrWithBadOptionsNoWindowOpens) {
-    TempFolder temp("window");
+    testsupport::TempFolder temp("window");
     const std::string profile = (temp.Path() / "profile").string();
     struct Case {
         std::vector<std::string> words;

@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Resources.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "services/util/SecurePlayerPrefs.h"
 
@@ -14,19 +13,16 @@ namespace cli {
 
 using larkspur::fennel::util::SecurePlayerPrefs;
 
-ProfileStore::~ProfileStore() {
-    // Closes the file; nothing unsaved is written.
-    if (inUse_)
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-    if (dataChanged_) {
-        SecurePlayerPrefs::Reset();
-        engine::Resources::SetDataFolder(previousData_);
-    }
-}
+ProfileStore::ProfileStore(std::string tool) : tool_(std::move(tool)) {}
 
-int ProfileStore::Open(const Args& args, std::ostream& err) {
+// Closes the file with the engine; nothing unsaved is written.
+ProfileStore::~ProfileStore() = default;
+
+int ProfileStore::Open(const Args& args, std::ostream& err) { return Open(args, err, std::nullopt); }
+
+int ProfileStore::Open(const Args& args, std::ostream& err, std::optional<std::filesystem::path> data) {
     const auto given = args.Option("--profile");
-    folder_ = given ? std::filesystem::path(*given) : engine::Application::PersistentDataPath();
+    folder_ = given ? std::filesystem::path(*given) : engine::Application::PlayerPersistentDataPath();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec)) {
         err << tool_ << ": profile folder '" << folder_.string() << "' does not exist\n";
@@ -37,18 +33,20 @@ int ProfileStore::Open(const Args& args, std::ostream& err) {
         err << tool_ << ": cannot open the profile '" << store->Path().string() << "'\n";
         return kExitProblems;
     }
-    engine::PlayerPrefs::UseStore(std::move(store));
-    inUse_ = true;
+    engine::EngineDef def;
+    def.persistentDataPath = folder_;
+    def.store = std::move(store);
+    if (data)
+        def.dataFolder = *data;
+    engine_ = std::make_unique<engine::Engine>(std::move(def));
     return kExitOk;
 }
 
 int ProfileStore::OpenSecure(const Args& args, std::ostream& err) {
-    previousData_ = engine::Resources::DataFolder();
-    if (!UseDataFolder(args, err))
+    const auto data = DataFolderOption(args, err);
+    if (!data)
         return kExitUsage;
-    dataChanged_ = true;
-    SecurePlayerPrefs::Reset();
-    if (const int status = Open(args, err); status != kExitOk)
+    if (const int status = Open(args, err, data); status != kExitOk)
         return status;
     bool ready = false;
     std::string why;
@@ -60,8 +58,7 @@ int ProfileStore::OpenSecure(const Args& args, std::ostream& err) {
             why = log.Lines().back().text;
     }
     if (!ready) {
-        err << tool_ << ": the secure store is off with the data in '" << engine::Resources::DataFolder().string()
-            << "' (" << why << ")\n";
+        err << tool_ << ": the secure store is off with the data in '" << data->string() << "' (" << why << ")\n";
         return kExitProblems;
     }
     return kExitOk;

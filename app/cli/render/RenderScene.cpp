@@ -252,7 +252,7 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     std::string error;
     const engine::sdl::AssetPack& assets = session.Assets();
-    // Made before the engine: the screen takes the picture's size, so the scenes' cameras and
+    // Made before the engine, whose screen starts at the picture's size, so the scenes' cameras and
     // canvases are laid out for it from their first frame.
     std::unique_ptr<engine::sdl::SdlRenderer> renderer =
         engine::sdl::SdlRenderer::Offscreen(request->size.width, request->size.height, assets, error);
@@ -260,6 +260,8 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
         err << kRenderTool << ": " << error << "\n";
         return kExitProblems;
     }
+    const engine::sdl::SdlRenderer::Rect viewport = renderer->viewport();
+    session.SetScreenSize(viewport.w, viewport.h);
 
     int rc = kExitOk;
     if (!ReachScene(session, *request, err, error, rc)) {

@@ -15,7 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "services/util/Crypto.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -30,16 +30,6 @@ constexpr const char* kNistIv = "000102030405060708090a0b0c0d0e0f";
 
 class SecurePlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousData_ = engine::Resources::DataFolder();
-        PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        SecurePlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        SecurePlayerPrefs::Reset();
-        PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Resources::SetDataFolder(previousData_);
-    }
     // The one stored text of the plain store (the test writes one secure key).
     static std::pair<std::string, std::string> OnlyEntry() {
         const auto all = PlayerPrefs::All();
@@ -48,9 +38,6 @@ protected:
             return {};
         return {all.begin()->first, std::get<std::string>(all.begin()->second)};
     }
-
-private:
-    fs::path previousData_;
 };
 
 TEST_F(SecurePlayerPrefsTest, EncryptIsAes128CbcWithPkcs7AsLowerCaseHex) {
@@ -212,7 +199,7 @@ TEST_F(SecurePlayerPrefsTest, AMissingOrBadSettingTurnsTheStoreOff) {
     };
     for (const auto& [name, settings] : cases) {
         SCOPED_TRACE(name);
-        TempFolder data("secure-data");
+        testsupport::TempFolder data("secure-data");
         if (settings)
             std::ofstream(data.Path() / "settings.json") << *settings;
         engine::Resources::SetDataFolder(data.Path());
@@ -287,7 +274,7 @@ TEST_F(SecurePlayerPrefsTest, TheOpensslToolReadsWhatTheGameWrote) {
     const std::string value = "Hello, \xEC\x84\xB8\xEA\xB3\x84 {\"gold\":3} and a text longer than one block";
     SecurePlayerPrefs::SetString("greeting", value);
     const auto [storedKey, storedValue] = OnlyEntry();
-    TempFolder dir("secure-openssl");
+    testsupport::TempFolder dir("secure-openssl");
     for (const auto& [hex, plain] : {std::pair{storedValue, value}, std::pair{storedKey, std::string("greeting")}}) {
         SCOPED_TRACE(plain);
         const auto bytes = Crypto::HexStringToBytes(hex);

@@ -7,22 +7,24 @@
 #include <string>
 #include <string_view>
 
-namespace fennel_test {
+namespace testsupport {
 
-class TempDir {
+class TempFolder {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfold-services-XXXXXX").string();
+    // `tag` goes into the folder's name ("deepfold-TAG-XXXXXX"), to tell whose it is.
+    explicit TempFolder(std::string_view tag = "test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("deepfold-" + std::string(tag) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()))
             path_ = pattern;
     }
-    ~TempDir() {
+    ~TempFolder() {
         std::error_code ec;
         if (!path_.empty())
             std::filesystem::remove_all(path_, ec);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
@@ -38,4 +40,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace fennel_test
+}  // namespace testsupport
