@@ -108,8 +108,7 @@ bool GameSession::ConfigureProfile(const Args& args, std::ostream& err, DefaultP
     }
     // Otherwise the progress would just look reset.
     if (store->MovedAside())
-        err << tool_ << ": " << why << "
-";
+        err << tool_ << ": " << why << "\n";
     profilePath_ = store->Path();
     def_.store = std::move(store);
     return true;

@@ -10,7 +10,7 @@
 #include "app/cli/Cli.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SqlitePrefsStore.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     fs::path Store() const { return profile_.Path() / engine::SqlitePrefsStore::kFileName; }
 
     const std::string kData = std::string(DEEPFOLD_SOURCE_DIR) + "/data";
-    TempFolder profile_{"progress"};
+    testsupport::TempFolder profile_{"progress"};
     std::ostringstream out_, err_;
 };
 

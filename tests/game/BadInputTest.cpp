@@ -186,7 +186,7 @@ TEST_F(BadInputTest, AnUnreadableKeyIsKeptAsideAndOnlyItsOwnPartStartsAfresh) {
         std::map<std::string, engine::PrefValue> stored(kGoodSave.begin(), kGoodSave.end());
         stored[c.key] = c.value;
         UseStore(stored);
-        runner_.emplace();
+        Begin();
         log_.Clear();
         StartUp();
         Snapshot expected;
@@ -205,7 +205,7 @@ TEST_F(BadInputTest, AnUnreadableKeyIsKeptAsideAndOnlyItsOwnPartStartsAfresh) {
                 EXPECT_EQ(Stored(key), text) << key;
             }
         }
-        runner_.emplace();
+        Begin();
     }
 }
 

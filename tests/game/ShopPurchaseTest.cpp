@@ -64,7 +64,7 @@ TEST_F(ShopPurchaseTest, EveryPathChargesOnlyWhenItGrants) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseStore({});
-        runner_.emplace();
+        Begin();
         StartUpEmptyHanded();
         FakeStage stage;
         if (c.inStage)

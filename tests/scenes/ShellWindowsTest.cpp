@@ -221,7 +221,7 @@ TEST_F(ShellWindowsTest, TheAchievementAndLeaderboardButtonsListWhatTheComputers
     api::ServiceOptions options;
     options.cloudDir = dir / "cloud";
     options.profileDir = dir / "profile";
-    api::Services::Use(api::ServiceKind::Desktop, options);
+    prepare_ = [options] { api::Services::Use(api::ServiceKind::Desktop, options); };
     StartGame(10);
     auto* board = engine::FindObjectOfType<ServiceBoardWindow>();
     ASSERT_NE(board, nullptr);
@@ -252,7 +252,6 @@ TEST_F(ShellWindowsTest, TheAchievementAndLeaderboardButtonsListWhatTheComputers
     EXPECT_EQ(row(0, "Value"), "1234");
     EXPECT_EQ(Find("GameCenterBoard/Panel/Title")->GetComponent<engine::Text>()->text(),
               UiTranslator::GetString("board.leaderboards"));
-    api::Services::Use(api::ServiceKind::Dummy);
     std::filesystem::remove_all(dir);
 }
 

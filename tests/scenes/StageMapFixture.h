@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -59,11 +60,18 @@ protected:
                 }
             };
         ASSERT_NO_FATAL_FAILURE(
-            game_.StartScenes(kSeed, levels, [development] { engine::Application::SetDevelopmentBuild(development); }));
+            game_.StartScenes(kSeed, levels, [this, development] {
+                engine::Application::SetDevelopmentBuild(development);
+                if (prepare_)
+                    prepare_();
+            }));
         ASSERT_NE(WaitForMap({}), nullptr);
     }
 
     void TearDown() override { game_.Stop(); }
+
+    // Runs on the game's engine before its entry scene loads (services to use, say).
+    std::function<void()> prepare_;
 
     // A map other than `old` once it has laid out its shortcuts and its fade-in has cleared.
     // `old` is watched, not compared by address: a new map may be built where the old one was.

@@ -33,19 +33,18 @@ using Lang = engine::SystemLanguage;
 // Each test makes its engines itself: the texts' service is one per engine.
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() : savedData_(engine::Resources::DataFolder()) {
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+    LocalizationTest() {
         data_.Write("Localization/English.json", R"({"hello":"Hello","score":"Score {0:N0}","named":"{who} wins"})");
         data_.Write("Localization/Korean.json", R"({"hello":"안녕하세요","score":"점수 {0:N0}","named":"{who} 승리"})");
         data_.Write("Localization/Spanish.json", R"({"hello":1})");  // not all texts
         data_.Write("Localization/Klingon.json", R"({"hello":"nuqneH"})");
-        engine::Resources::SetDataFolder(data_.Path());
-        engine::Application::SetSystemLanguage(Lang::English);
     }
-    ~LocalizationTest() override {
-        engine::Application::SetSystemLanguage(Lang::Unknown);
-        engine::Resources::SetDataFolder(savedData_);
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
+
+    // An engine that reads the test's language files, on a device set to English.
+    engine::EngineDef Def() const {
+        engine::EngineDef def;
+        def.dataFolder = data_.Path();
+        return def;
     }
 
     static std::vector<std::string> Lines(const engine::DebugLogCapture& log, engine::LogLevel level) {
@@ -57,7 +56,6 @@ protected:
     }
 
     testsupport::TempFolder data_;
-    std::filesystem::path savedData_;
 };
 
 TEST_F(LocalizationTest, TheStartingLanguageIsTheStoredOneOrTheDevicesOrEnglish) {
@@ -75,7 +73,7 @@ TEST_F(LocalizationTest, TheStartingLanguageIsTheStoredOneOrTheDevicesOrEnglish)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        engine::HeadlessRunner runner;  // a new engine, a new service
+        engine::HeadlessRunner runner(Def());  // a new engine, a new service
         engine::PlayerPrefs::SetString("SelectedLanguage", c.stored);
         engine::Application::SetSystemLanguage(c.device);
         engine::DebugLogCapture log;
@@ -88,7 +86,8 @@ TEST_F(LocalizationTest, TheStartingLanguageIsTheStoredOneOrTheDevicesOrEnglish)
 }
 
 TEST_F(LocalizationTest, LookupsGiveTheTextOrTheDefaultAndAFailedLoadChangesNothing) {
-    engine::HeadlessRunner runner;
+    engine::HeadlessRunner runner(Def());
+    engine::Application::SetSystemLanguage(Lang::English);
     Localization& l = Localization::Instance();
     engine::DebugLogCapture log;
     EXPECT_EQ(l.Get(""), std::nullopt);
@@ -111,7 +110,8 @@ TEST_F(LocalizationTest, LookupsGiveTheTextOrTheDefaultAndAFailedLoadChangesNoth
 }
 
 TEST_F(LocalizationTest, TheLanguageButtonsSwitchTheTextsOnTheScreen) {
-    engine::HeadlessRunner runner;
+    engine::HeadlessRunner runner(Def());
+    engine::Application::SetSystemLanguage(Lang::English);
     runner.engine().BeginBuild();
     engine::GameObject* screen = engine::GameObject::Create("Screen");
     screen->AddComponent<engine::Canvas>();

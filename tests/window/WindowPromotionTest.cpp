@@ -49,15 +49,15 @@ protected:
         fs::create_directories(Profile());
         std::ofstream(Profile() / "remote-config.json")
             << nlohmann::json{{"PromotionButton", list.dump()}, {"DeveloperPageGoogle", "https://dev.example/"}}.dump();
-        savedCache_ = engine::Application::TemporaryCachePath();
-        engine::Application::SetTemporaryCachePath(temp_.Path() / "cache");
+        // The game's temporary-cache folder, where the promotion pictures are kept.
+        setenv("XDG_CACHE_HOME", (temp_.Path() / "cache").c_str(), 1);
         WindowFixture::SetUp();
         engine::Application::SetUrlOpener(game_.Session().engine(), [this](std::string_view url) {
             opened.emplace_back(url);
             return true;
         });
     }
-    void TearDown() override { engine::Application::SetTemporaryCachePath(savedCache_); }
+    void TearDown() override { unsetenv("XDG_CACHE_HOME"); }
 
     // The colour drawn at the middle of the element, from the window's last frame.
     std::array<int, 3> ColourAt(const engine::UiElement& element) {
@@ -71,7 +71,6 @@ protected:
     }
 
     std::optional<LocalWebServer> server_;
-    fs::path savedCache_;
     std::vector<std::string> opened;
 };
 
