@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/TextCache.h"
@@ -82,29 +84,48 @@ TEST_F(TextTest, EveryCharacterOfTheShippedLanguagesHasAFont) {
         }
 }
 
-TEST_F(TextTest, EveryTextOfTheTextTableHasItsGlyphs) {
+// Every text the game ships, in any language: the text table's cells and the services' own
+// localisation files.
+TEST_F(TextTest, EveryShippedTextHasItsGlyphs) {
     engine::sdl::FontStack fonts(pack_.FontFamilies());
     const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
-    std::ifstream table(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data" / "tables" / "TextTbl.tsv");
-    ASSERT_TRUE(table);
+    ASSERT_FALSE(at.empty());
     int checked = 0;
-    std::string line;
-    std::getline(table, line);  // the header
-    for (int row = 2; std::getline(table, line); ++row) {
-        if (line.starts_with("//"))
-            continue;
-        // Past the key: one column per language.
-        const std::size_t tab = line.find('\t');
-        for (std::size_t pos = tab == std::string::npos ? line.size() : tab + 1; pos < line.size();) {
-            const char32_t cp = engine::sdl::NextCodePoint(line, pos);
-            if (cp == U'\t' || cp == U'\r')
+    const auto check = [&](std::string_view text, const std::string& where) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t cp = engine::sdl::NextCodePoint(text, pos);
+            if (cp == U'\t' || cp == U'\r' || cp == U'\n')
                 continue;
             ++checked;
             if (!TTF_GlyphIsProvided32(at[engine::sdl::FontStack::FontFor(at, cp)], cp))
-                ADD_FAILURE() << "row " << row << ": no font has U+" << std::hex << static_cast<unsigned>(cp);
+                ADD_FAILURE() << where << ": no font has U+" << std::hex << static_cast<unsigned>(cp);
         }
+    };
+
+    const std::filesystem::path data = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data";
+    std::ifstream table(data / "tables" / "TextTbl.tsv");
+    ASSERT_TRUE(table);
+    std::string line;
+    std::getline(table, line);  // the header
+    for (int row = 2; std::getline(table, line); ++row) {
+        // Past the key: one column per language.
+        if (const std::size_t tab = line.find('\t'); !line.starts_with("//") && tab != std::string::npos)
+            check(std::string_view(line).substr(tab + 1), "TextTbl row " + std::to_string(row));
     }
-    EXPECT_GT(checked, 1000);
+    const int tableChecked = checked;
+    EXPECT_GT(tableChecked, 1000);
+
+    if (!std::filesystem::is_directory(data / "Localization"))
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Localization")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json texts = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(texts.is_object()) << entry.path();
+        for (const auto& [key, text] : texts.items())
+            if (text.is_string())
+                check(text.get_ref<const std::string&>(), entry.path().filename().string() + " " + key);
+    }
+    EXPECT_GT(checked, tableChecked);
 }
 
 TEST_F(TextTest, KoreanIsNotDrawnAsMissingGlyphBoxes) {
