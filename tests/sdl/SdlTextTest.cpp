@@ -128,6 +128,39 @@ TEST_F(TextTest, EveryShippedTextHasItsGlyphs) {
     EXPECT_GT(checked, tableChecked);
 }
 
+TEST_F(TextTest, HanCharactersTakeTheFormsOfTheChosenLanguage) {
+    engine::sdl::FontStack fonts({"DejaVu Sans", "Noto Sans CJK JP: Japanese", "Noto Sans CJK SC: ChineseSimplified",
+                                  "Noto Sans CJK TC: ChineseTraditional"});
+    const struct {
+        std::string language;
+        bool reorders;
+        std::string hanFamily;
+    } cases[] = {{"", false, "Noto Sans CJK JP"},
+                 {"ChineseSimplified", true, "Noto Sans CJK SC"},
+                 {"ChineseSimplified", false, "Noto Sans CJK SC"},
+                 {"ChineseTraditional", true, "Noto Sans CJK TC"},
+                 {"Japanese", true, "Noto Sans CJK JP"},
+                 {"English", false, "Noto Sans CJK JP"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(fonts.SetLanguage(c.language), c.reorders);
+        const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
+        ASSERT_EQ(at.size(), 4u);
+        EXPECT_EQ(TTF_FontFaceFamilyName(at[engine::sdl::FontStack::FontFor(at, U'直')]), c.hanFamily);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(at[engine::sdl::FontStack::FontFor(at, U'A')]), "DejaVu Sans");
+    }
+}
+
+TEST_F(TextTest, TextWithoutSpacesWrapsBetweenCharacters) {
+    // Twenty kana at 40 px in a box 200 wide: wrapped, about four lines; shrunk on one line, it
+    // could not fit even at half the size.
+    Label("あいうえおかきくけこさしすせそたちつてと", {200, 400}, 40);
+    Draw();
+    const Spread s = LitSpread();
+    EXPECT_GT(s.bottom - s.top, 120);
+    EXPECT_EQ(LitTotal(), LitInRect({0, 0}, {200, 400}));
+}
+
 TEST_F(TextTest, KoreanIsNotDrawnAsMissingGlyphBoxes) {
     const std::string korean = "안녕하세요";
     Label(korean, {400, 80}, 40);

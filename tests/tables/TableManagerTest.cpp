@@ -134,9 +134,11 @@ TEST_F(TableManagerTest, EveryShippedKeyHasATextInEveryOfferedLanguage) {
         if (!list)
             continue;
         ++keys;
-        for (const LanguageData& l : tm.LanguageTbl().LanguageList())
-            if (l.enable_)
+        for (const LanguageData& l : tm.LanguageTbl().LanguageList()) {
+            if (l.enable_) {
                 EXPECT_FALSE(list->GetText(l.code_).empty()) << list->GetText(0) << " has no " << l.enumString_ << " text";
+            }
+        }
     }
     EXPECT_GT(keys, 0);
 }
