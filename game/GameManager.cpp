@@ -4,9 +4,11 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Waits.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/TextLanguage.h"
 #include "game/AdsManager.h"
 #include "game/IGoodsReceiver.h"
 #include "game/KeyString.h"
@@ -76,6 +78,23 @@ void GameManager::Start() {
     if (AdsManager* ads = AdsMng())
         ads->Init(player_.RemoveAds());
     StartRoutine(ShowLoadingText());
+    StartRoutine(FollowLanguage());
+}
+
+// The fonts follow the chosen language, whichever window changes it.
+engine::Routine GameManager::FollowLanguage() {
+    int drawn = 0;
+    for (;;) {
+        if (settings.language_ != drawn) {
+            drawn = settings.language_;
+            std::string name;
+            for (const LanguageData& l : tableManager_.LanguageTbl().LanguageList())
+                if (l.code_ == drawn)
+                    name = l.enumString_;
+            engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 engine::Routine GameManager::CheckAdsCallbacks() {

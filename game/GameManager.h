@@ -177,6 +177,7 @@ protected:
 
 private:
     engine::Routine ShowLoadingText();
+    engine::Routine FollowLanguage();
     engine::Routine CheckAdsCallbacks();
     // The full local save then the settings, once, and only after the start-up has read them.
     void SaveOnShutDown();

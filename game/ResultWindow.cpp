@@ -12,6 +12,7 @@
 #include "game/FadeInOut.h"
 #include "game/RewardIcon.h"
 #include "stage/BigStarManager.h"
+#include "tables/UiTranslator.h"
 #include "util/LogWrapper.h"
 #include "util/RepeatAnimation.h"
 #include "util/TextFormat.h"
@@ -91,7 +92,7 @@ void ResultWindow::ShowClearResult(const StageResultInfo& pr, bool success) {
     if (resultStars_)
         resultStars_->ClearStars();
     if (txtStage_)
-        txtStage_->SetText(TextFormat::Format("STAGE {0}", pr.stage_));
+        txtStage_->SetText(TextFormat::Format(UiTranslator::GetString("stage.number"), pr.stage_));
     if (resultStars_)
         resultStars_->ShowStarsWithEffect(pr.starCount_);
     scoreUp_ = StartRoutine(ScoreUp(pr.score_, success));

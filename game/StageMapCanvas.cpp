@@ -65,7 +65,7 @@ engine::Routine StageMapCanvas::UpdateUI() {
         if (goldCount_)
             goldCount_->SetText(UtilityFunctions::ConvIntToCommaFormatNumber(player.Gold()));
         if (levelUpLabel_)
-            levelUpLabel_->SetText(TextFormat::Format("Level Up\n{0}", player.Level()));
+            levelUpLabel_->SetText(TextFormat::Format(UiTranslator::GetString("map.levelup"), player.Level()));
         co_await engine::WaitForSeconds(kUpdateUiInterval);
     }
 }

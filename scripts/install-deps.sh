@@ -13,7 +13,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev       # window, input and sound
   libasound2-dev                      # quietening ALSA's own messages
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
-  fonts-dejavu-core fonts-nanum       # Latin and Korean glyphs
+  fonts-dejavu-core fonts-nanum       # Latin, Cyrillic and Korean glyphs
+  fonts-noto-cjk                      # Japanese and Chinese glyphs
   xvfb xauth                          # the window test runs on a virtual X display
   libcurl4-openssl-dev                # downloads of the web file cache
   libgif-dev libpng-dev libjpeg-dev   # promotion pictures: animated GIFs and still PNG or JPEG

@@ -1,6 +1,7 @@
 #include "stage/BriefWindow.h"
 
 #include "game/GameManager.h"
+#include "tables/UiTranslator.h"
 #include "util/TextFormat.h"
 #include "util/UtilityFunctions.h"
 
@@ -15,7 +16,7 @@ void BriefWindow::Init() {
     const int s = gm->SelectedStage();
 
     if (stageNumber_)
-        stageNumber_->SetText(TextFormat::Format("STAGE {0}", s));
+        stageNumber_->SetText(TextFormat::Format(UiTranslator::GetString("stage.number"), s));
     if (stars_)
         stars_->ClearStars();
     if (highScore_)

@@ -77,7 +77,7 @@ void GameStageCanvas::InitUI(StageInfo& stageInfo) {
     if (scoreManager_)
         scoreManager_->Init(stageInfo, this);
     if (stageLevel_)
-        stageLevel_->SetText(TextFormat::Format("STAGE {0}", stageInfo.Level()));
+        stageLevel_->SetText(TextFormat::Format(UiTranslator::GetString("stage.number"), stageInfo.Level()));
     if (tutorialUiManager_)
         tutorialUiManager_->Init(mainBoard_, this);
     if (clickCountSaleWindow_)

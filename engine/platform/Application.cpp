@@ -12,7 +12,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::array<std::pair<SystemLanguage, std::string_view>, 15> kNames{{
+constexpr std::array<std::pair<SystemLanguage, std::string_view>, 16> kNames{{
     {SystemLanguage::Unknown, "Unknown"},
     {SystemLanguage::English, "English"},
     {SystemLanguage::Korean, "Korean"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 15> kNames{{
     {SystemLanguage::Thai, "Thai"},
     {SystemLanguage::Vietnamese, "Vietnamese"},
     {SystemLanguage::Indonesian, "Indonesian"},
+    {SystemLanguage::Turkish, "Turkish"},
 }};
 
 // The desktop's per-user folders (XDG base directories), so the player's progress is found from
@@ -71,6 +72,7 @@ SystemLanguage FromLocale(std::string_view locale) {
         {"es", SystemLanguage::Spanish}, {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
         {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},     {"it", SystemLanguage::Italian},
         {"th", SystemLanguage::Thai},    {"vi", SystemLanguage::Vietnamese}, {"id", SystemLanguage::Indonesian},
+        {"tr", SystemLanguage::Turkish},
     };
     for (const auto& [code, l] : kCodes) {
         if (lang == code)

@@ -16,7 +16,7 @@ enum class RuntimePlatform : int { LinuxPlayer = 0, WindowsPlayer, OSXPlayer, An
 // Device languages, by the English names the platform reports ("English", "Korean", …).
 enum class SystemLanguage : int {
     Unknown = 0, English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Spanish, Portuguese,
-    Russian, French, German, Italian, Thai, Vietnamese, Indonesian
+    Russian, French, German, Italian, Thai, Vietnamese, Indonesian, Turkish
 };
 
 class Application {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/Debug.h"
 
@@ -19,6 +20,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 struct Match {
     std::string file;
+    int index = 0;  // the face inside a collection (.ttc), whose faces are often whole families
     int weight = FC_WEIGHT_REGULAR;
 };
 
@@ -43,10 +45,18 @@ std::optional<Match> FindFont(const std::string& family, bool bold) {
     FcChar8* file = nullptr;
     if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         found = Match{reinterpret_cast<const char*>(file)};
+        FcPatternGetInteger(match, FC_INDEX, 0, &found->index);
         FcPatternGetInteger(match, FC_WEIGHT, 0, &found->weight);
     }
     FcPatternDestroy(match);
     return found;
+}
+
+std::string Trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
 }
 
 }  // namespace
@@ -86,29 +96,64 @@ FontStack::FontStack(const std::vector<std::string>& families) {
         Debug::LogError("Fonts: fontconfig cannot start");
         return;
     }
-    for (const std::string& family : families) {
+    for (const std::string& line : families) {
+        // "Family: Language Language"
+        const std::size_t colon = line.find(':');
+        const std::string family = Trimmed(line.substr(0, colon));
+        std::vector<std::string> languages;
+        for (std::istringstream tags(colon == std::string::npos ? "" : line.substr(colon + 1)); tags;) {
+            std::string tag;
+            if (tags >> tag)
+                languages.push_back(tag);
+        }
         const std::optional<Match> regular = FindFont(family, false);
         if (!regular) {
             Debug::LogError("Fonts: no font of the family '" + family + "' is installed");
             continue;
         }
-        Face face{regular->file, regular->file, true};
+        Face face{{regular->file, regular->index}, {regular->file, regular->index}, true, std::move(languages)};
         if (const std::optional<Match> bold = FindFont(family, true); bold && bold->weight >= FC_WEIGHT_BOLD)
-            face = {regular->file, bold->file, false};
+            face = {face.regular, {bold->file, bold->index}, false, std::move(face.languages)};
         const bool known = std::ranges::any_of(faces_, [&](const Face& f) { return f.regular == face.regular; });
         if (!known)
             faces_.push_back(face);
     }
     // Only file names are kept, so fontconfig's cache can go (else it stays for the whole run).
     FcFini();
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        order_.push_back(i);
+}
+
+bool FontStack::SetLanguage(const std::string& language) {
+    if (language == language_)
+        return false;
+    language_ = language;
+    // Tagged families for this language take the places of the tagged ones, in file order; the
+    // untagged stay where the file puts them.
+    std::vector<std::size_t> tagged;
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (std::ranges::find(faces_[i].languages, language) != faces_[i].languages.end())
+            tagged.push_back(i);
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        if (!faces_[i].languages.empty() && std::ranges::find(tagged, i) == tagged.end())
+            tagged.push_back(i);
+    std::vector<std::size_t> order;
+    auto next = tagged.begin();
+    for (std::size_t i = 0; i < faces_.size(); ++i)
+        order.push_back(faces_[i].languages.empty() ? i : *next++);
+    if (order == order_)
+        return false;
+    order_ = std::move(order);
+    Trim(UINT64_MAX);
+    return true;
 }
 
 FontStack::~FontStack() { Trim(UINT64_MAX); }
 
 std::vector<std::string> FontStack::Files() const {
     std::vector<std::string> files;
-    for (const Face& f : faces_)
-        files.push_back(f.regular);
+    for (std::size_t i : order_)
+        files.push_back(faces_[i].regular.file);
     return files;
 }
 
@@ -117,11 +162,12 @@ const std::vector<TTF_Font*>& FontStack::At(int pixelSize, bool bold, std::uint6
     sized.lastUsed = frame;
     if (!sized.fonts.empty() || faces_.empty())
         return sized.fonts;
-    for (const Face& face : faces_) {
-        const std::string& file = bold ? face.bold : face.regular;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    for (std::size_t i : order_) {
+        const Face& face = faces_[i];
+        const FontFile& file = bold ? face.bold : face.regular;
+        TTF_Font* font = TTF_OpenFontIndex(file.file.c_str(), pixelSize, file.index);
         if (!font) {
-            Debug::LogError("Fonts: cannot open '" + file + "': " + TTF_GetError());
+            Debug::LogError("Fonts: cannot open '" + file.file + "': " + TTF_GetError());
             continue;
         }
         if (bold && face.syntheticBold)

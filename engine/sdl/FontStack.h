@@ -1,5 +1,8 @@
 // The game's fonts in fall-back order, found by family name through fontconfig and opened with
 // SDL2_ttf at each pixel size asked for. A character is drawn with the first font that has it.
+// A family may be tagged with languages ("Noto Sans CJK JP: Japanese"): while the texts are in
+// one of them it moves ahead of the other tagged families, so that a script shared by several
+// languages (Han characters) takes the forms its readers expect.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -24,6 +27,10 @@ public:
     // The font files in use, in fall-back order (regular faces).
     std::vector<std::string> Files() const;
 
+    // Puts the families tagged with that language first (untagged ones keep their place); true
+    // when the order changed, which closes every size opened, as font indices now mean others.
+    bool SetLanguage(const std::string& language);
+
     // The fonts at that pixel size, in fall-back order; empty when none opens. Kept open until Trim.
     const std::vector<TTF_Font*>& At(int pixelSize, bool bold, std::uint64_t frame);
     // The index of the first font that has the character, or 0 when none has it.
@@ -32,17 +39,25 @@ public:
     void Trim(std::uint64_t keepSince);
 
 private:
+    struct FontFile {
+        std::string file;
+        long index = 0;
+        bool operator==(const FontFile&) const = default;
+    };
     struct Face {
-        std::string regular;
-        std::string bold;       // the regular file when the family has no bold face
+        FontFile regular;
+        FontFile bold;          // the regular face when the family has no bold one
         bool syntheticBold = false;
+        std::vector<std::string> languages;  // none: used for every language in its place
     };
     struct Sized {
         std::vector<TTF_Font*> fonts;
         std::uint64_t lastUsed = 0;
     };
 
-    std::vector<Face> faces_;
+    std::vector<Face> faces_;  // in the file's order
+    std::vector<std::size_t> order_;  // faces_ for the current language
+    std::string language_;
     std::map<std::pair<int, bool>, Sized> sized_;
 };
 

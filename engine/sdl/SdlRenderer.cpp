@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/ui/TextLanguage.h"
 
 namespace engine::sdl {
 namespace {
@@ -157,6 +158,8 @@ void SdlRenderer::Render(Engine& engine) {
     ++frame_;
     const Rect vp = viewport();
     Screen::SetSize(vp.w, vp.h);
+    if (fonts_->SetLanguage(engine.Service<TextLanguage>().name))
+        texts_->Trim(UINT64_MAX);
     Draw(engine, vp);
     drawn_ = &engine;
     if (presents_)

@@ -8,25 +8,61 @@
 namespace engine::sdl {
 namespace {
 
+// Scripts written without spaces (Han, kana) may break between any two characters, except before
+// closing and after opening punctuation.
+bool WrittenWithoutSpaces(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+bool MayBreakBetween(char32_t before, char32_t after) {
+    static constexpr std::u32string_view kNoLineStart = U"、。，．！？：；）」』】〉》ー…・)!?,.:;%";
+    static constexpr std::u32string_view kNoLineEnd = U"（「『【〈《(";
+    return (WrittenWithoutSpaces(before) || WrittenWithoutSpaces(after)) &&
+           kNoLineStart.find(after) == std::u32string_view::npos && kNoLineEnd.find(before) == std::u32string_view::npos;
+}
+
+struct Word {
+    std::string_view text;
+    bool afterSpace = false;  // joined to the word before by a space, else directly
+};
+
+std::vector<Word> Words(std::string_view paragraph) {
+    std::vector<Word> words;
+    std::size_t start = 0;
+    bool afterSpace = false;
+    char32_t previous = 0;
+    for (std::size_t pos = 0; pos < paragraph.size();) {
+        const std::size_t at = pos;
+        const char32_t cp = NextCodePoint(paragraph, pos);
+        if (cp == U' ') {
+            if (at > start)
+                words.push_back({paragraph.substr(start, at - start), afterSpace});
+            afterSpace = true;
+            start = pos;
+        } else if (at > start && MayBreakBetween(previous, cp)) {
+            words.push_back({paragraph.substr(start, at - start), afterSpace});
+            afterSpace = false;
+            start = at;
+        }
+        previous = cp;
+    }
+    if (paragraph.size() > start)
+        words.push_back({paragraph.substr(start), afterSpace});
+    return words;
+}
+
 // Greedy word wrap; a word wider than the box stands alone and makes the block shrink.
 template <class WidthOf>
 std::vector<std::string> GreedyWrap(std::string_view paragraph, int boxWidth, const WidthOf& widthOf) {
     std::vector<std::string> lines;
     std::string line;
-    for (std::size_t w = 0; w <= paragraph.size();) {
-        std::size_t space = paragraph.find(' ', w);
-        if (space == std::string_view::npos)
-            space = paragraph.size();
-        const std::string_view word = paragraph.substr(w, space - w);
-        w = space + 1;
-        if (word.empty())
-            continue;
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+    for (const Word& word : Words(paragraph)) {
+        std::string candidate =
+            line.empty() ? std::string(word.text) : line + (word.afterSpace ? " " : "") + std::string(word.text);
         if (line.empty() || widthOf(candidate) <= boxWidth) {
             line = std::move(candidate);
         } else {
             lines.push_back(std::move(line));
-            line = std::string(word);
+            line = std::string(word.text);
         }
     }
     lines.push_back(std::move(line));

@@ -1,7 +1,8 @@
 // Text laid out and drawn into white textures (tinted when drawn), kept while they are used so that
 // a frame that changes no text draws no glyphs. Layout: "\n" breaks lines, words wrap at the box's
-// width, the font shrinks (down to half its size) while the block overflows the box, and the block
-// is centred vertically; lines align left, centred or right.
+// width (Han and kana between any two characters), the font shrinks (down to half its size) while
+// the block overflows the box, and the block is centred vertically; lines align left, centred or
+// right.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -169,8 +169,8 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
         {{"--scene", "stage", "--window", "shop", "--out", out}, "deepfold-cli render: --window goes with --scene map\n"},
         {{"--scene", "map", "--language", "ko", "--out", out},
          "deepfold-cli render: --language 'ko' is not a language code (1 or more)\n"},
-        {{"--scene", "map", "--language", "9", "--size", "9x16", "--out", out},
-         "deepfold-cli render: --language 9 is not a language of the language table (1, 2, 3)\n"},
+        {{"--scene", "map", "--language", "13", "--size", "9x16", "--out", out},
+         "deepfold-cli render: --language 13 is not a language of the language table (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -103,7 +103,7 @@ TEST_F(ShellWindowsTest, ChoosingALanguageReTranslatesTheScreenAtOnce) {
     TapPath(StageMapSceneBuilder::kOptionButtonPath);
     TapPath("OptionWindow/Panel/LanguageButton");
     const auto& toggles = Map()->Language()->Toggles();
-    ASSERT_EQ(toggles.size(), 3u);
+    ASSERT_EQ(toggles.size(), 12u);  // every language of the shipped table is offered
     EXPECT_TRUE(toggles[0]->IsOn());
     Tap(ScreenOf(toggles[1]->gameObject()));  // 한국어
     EXPECT_EQ(Gm()->settings.language_, 2);

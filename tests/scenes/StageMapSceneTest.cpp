@@ -349,7 +349,7 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     Gm()->Player().AddGold(12345);
     Runner().RunFor(0.1);
     EXPECT_EQ(Map()->GoldText()->text(), "12,345");
-    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n1");
+    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\r\n1");
 
     const int before = engine::NullAudioBackend::Installed()->PlayCount("sfx_button_click");
     Tap(ScreenOf(*Find(StageMapSceneBuilder::kLevelUpButtonPath)));
@@ -358,7 +358,7 @@ TEST_F(StageMapSceneTest, TheGoldAndTheDevelopmentButtonsFollowThePlayer) {
     EXPECT_EQ(Gm()->Player().Level(), 2);
     EXPECT_EQ(Gm()->Player().Gold(), 12445);
     Runner().RunFor(0.1);
-    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\n2");
+    EXPECT_EQ(Map()->LevelUpLabel()->text(), "Level Up\r\n2");
     EXPECT_EQ(Map()->GoldText()->text(), "12,445");
 
     // A release build hides the development buttons, a touch there reaches none, and their handlers

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "RenderFixture.h"
 #include "engine/sdl/FontStack.h"
 #include "engine/sdl/TextCache.h"
@@ -82,29 +84,81 @@ TEST_F(TextTest, EveryCharacterOfTheShippedLanguagesHasAFont) {
         }
 }
 
-TEST_F(TextTest, EveryTextOfTheTextTableHasItsGlyphs) {
+// Every text the game ships, in any language: the text table's cells and the services' own
+// localisation files.
+TEST_F(TextTest, EveryShippedTextHasItsGlyphs) {
     engine::sdl::FontStack fonts(pack_.FontFamilies());
     const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
-    std::ifstream table(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data" / "tables" / "TextTbl.tsv");
-    ASSERT_TRUE(table);
+    ASSERT_FALSE(at.empty());
     int checked = 0;
-    std::string line;
-    std::getline(table, line);  // the header
-    for (int row = 2; std::getline(table, line); ++row) {
-        if (line.starts_with("//"))
-            continue;
-        // Past the key: one column per language.
-        const std::size_t tab = line.find('\t');
-        for (std::size_t pos = tab == std::string::npos ? line.size() : tab + 1; pos < line.size();) {
-            const char32_t cp = engine::sdl::NextCodePoint(line, pos);
-            if (cp == U'\t' || cp == U'\r')
+    const auto check = [&](std::string_view text, const std::string& where) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t cp = engine::sdl::NextCodePoint(text, pos);
+            if (cp == U'\t' || cp == U'\r' || cp == U'\n')
                 continue;
             ++checked;
             if (!TTF_GlyphIsProvided32(at[engine::sdl::FontStack::FontFor(at, cp)], cp))
-                ADD_FAILURE() << "row " << row << ": no font has U+" << std::hex << static_cast<unsigned>(cp);
+                ADD_FAILURE() << where << ": no font has U+" << std::hex << static_cast<unsigned>(cp);
         }
+    };
+
+    const std::filesystem::path data = std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data";
+    std::ifstream table(data / "tables" / "TextTbl.tsv");
+    ASSERT_TRUE(table);
+    std::string line;
+    std::getline(table, line);  // the header
+    for (int row = 2; std::getline(table, line); ++row) {
+        // Past the key: one column per language.
+        if (const std::size_t tab = line.find('\t'); !line.starts_with("//") && tab != std::string::npos)
+            check(std::string_view(line).substr(tab + 1), "TextTbl row " + std::to_string(row));
     }
-    EXPECT_GT(checked, 1000);
+    const int tableChecked = checked;
+    EXPECT_GT(tableChecked, 1000);
+
+    if (!std::filesystem::is_directory(data / "Localization"))
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Localization")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json texts = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(texts.is_object()) << entry.path();
+        for (const auto& [key, text] : texts.items())
+            if (text.is_string())
+                check(text.get_ref<const std::string&>(), entry.path().filename().string() + " " + key);
+    }
+    EXPECT_GT(checked, tableChecked);
+}
+
+TEST_F(TextTest, HanCharactersTakeTheFormsOfTheChosenLanguage) {
+    engine::sdl::FontStack fonts({"DejaVu Sans", "Noto Sans CJK JP: Japanese", "Noto Sans CJK SC: ChineseSimplified",
+                                  "Noto Sans CJK TC: ChineseTraditional"});
+    const struct {
+        std::string language;
+        bool reorders;
+        std::string hanFamily;
+    } cases[] = {{"", false, "Noto Sans CJK JP"},
+                 {"ChineseSimplified", true, "Noto Sans CJK SC"},
+                 {"ChineseSimplified", false, "Noto Sans CJK SC"},
+                 {"ChineseTraditional", true, "Noto Sans CJK TC"},
+                 {"Japanese", true, "Noto Sans CJK JP"},
+                 {"English", false, "Noto Sans CJK JP"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(fonts.SetLanguage(c.language), c.reorders);
+        const std::vector<TTF_Font*>& at = fonts.At(32, false, 1);
+        ASSERT_EQ(at.size(), 4u);
+        EXPECT_EQ(TTF_FontFaceFamilyName(at[engine::sdl::FontStack::FontFor(at, U'直')]), c.hanFamily);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(at[engine::sdl::FontStack::FontFor(at, U'A')]), "DejaVu Sans");
+    }
+}
+
+TEST_F(TextTest, TextWithoutSpacesWrapsBetweenCharacters) {
+    // Twenty kana at 40 px in a box 200 wide: wrapped, about four lines; shrunk on one line, it
+    // could not fit even at half the size.
+    Label("あいうえおかきくけこさしすせそたちつてと", {200, 400}, 40);
+    Draw();
+    const Spread s = LitSpread();
+    EXPECT_GT(s.bottom - s.top, 120);
+    EXPECT_EQ(LitTotal(), LitInRect({0, 0}, {200, 400}));
 }
 
 TEST_F(TextTest, KoreanIsNotDrawnAsMissingGlyphBoxes) {

@@ -59,7 +59,10 @@ protected:
 };
 
 TEST_F(StageScreenTest, SetUpShowsTheStageAndTheRefreshKeepsCountersCurrent) {
-    StartStage();
+    Stage s;
+    s.tables = {{"LanguageTbl.csv", "Code,Language,EnumString,Enable\n1,English,English,true\n"},
+                {"TextTbl.tsv", "KeyString\tEnglish\nstage.number\tSTAGE {0}\n"}};
+    StartStage(s);
     EXPECT_EQ(TextAt("StageLevel"), "STAGE 1");
     EXPECT_TRUE(UiObject(StageSceneBuilder::kGoalTapPath)->activeSelf());
     Runner().RunFor(0.15);

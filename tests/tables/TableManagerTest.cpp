@@ -109,4 +109,31 @@ TEST_F(TableManagerTest, TheShippedTablesLoadWithoutAnError) {
     EXPECT_GT(tm.LanguageTbl().Count(), 0);
 }
 
+TEST_F(TableManagerTest, EveryShippedKeyHasATextInEveryOfferedLanguage) {
+    engine::Resources::SetDataFolder(fs::path(DEEPFOLD_SOURCE_DIR) / "data");
+    LogCapture log;
+    TableManager tm;
+    tm.LoadingTables();
+    ASSERT_GT(tm.LanguageTbl().Count(), 1);
+
+    std::vector<const TextManager::TextKeyNode*> pending{&tm.TextMng().Root()};
+    int keys = 0;
+    while (!pending.empty()) {
+        const TextManager::TextKeyNode* node = pending.back();
+        pending.pop_back();
+        for (const auto& child : node->Children())
+            pending.push_back(child.get());
+        const TextManager::TextList* list = node->GetTextList();
+        if (!list)
+            continue;
+        ++keys;
+        for (const LanguageData& l : tm.LanguageTbl().LanguageList()) {
+            if (l.enable_) {
+                EXPECT_FALSE(list->GetText(l.code_).empty()) << list->GetText(0) << " has no " << l.enumString_ << " text";
+            }
+        }
+    }
+    EXPECT_GT(keys, 0);
+}
+
 }  // namespace

@@ -194,6 +194,12 @@ bool ReachScene(GameSession& session, const Request& r, std::ostream& err, std::
         rc = kExitProblems;
         return false;
     }
+    // Chosen before the scene is reached, so that texts set from code (stage numbers, the shop's
+    // reasons) are in it too, as after a restart in that language.
+    if (r.language && !ApplyLanguage(*session.Manager(), *r.language, err)) {
+        rc = kExitUsage;
+        return false;
+    }
     if (r.scene == RenderScene::Map) {
         session.Runner().RunFor(kSettleSeconds);
         if (r.window && !OpenWindow(session, *r.window, error)) {
@@ -269,7 +275,7 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
             err << kRenderTool << ": " << error << "\n";
         return rc;
     }
-    if (request->language) {
+    if (request->language && request->scene == RenderScene::Entry) {
         GameManager* gm = session.Manager();
         if (!gm || !ApplyLanguage(*gm, *request->language, err))
             return kExitUsage;
