@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <thread>
 
 #include "app/cli/Commands.h"
@@ -61,7 +62,7 @@ half the attempts) with a red bar; gnuplot draws it.
 options:
   --stages A-B     the stages to play, A to B of the level table (or just N)
   --attempts N     attempts per stage, 1 to 1000000
-  --jobs J         threads playing attempts at once (only 1 in this build)
+  --jobs J         threads playing attempts at once (default: one per core)
   --seed S         the simulation's seed, 0 to 18446744073709551615 (default 1)
   --player KIND    bot (the default): presses a mine it has proven only while
                    the mine goal wants mines (marking them and pressing the
@@ -105,18 +106,20 @@ std::optional<std::pair<int, int>> StageRange(const std::string& word) {
     return std::pair{*a, *b};
 }
 
-// The stages exist in the level table (of --data): a start-up on the data, asked once.
-bool CheckStages(const std::optional<std::string>& data, int first, int last, std::ostream& err) {
+// The stages exist in the level table (of --data): a start-up on the data, asked once. Gives the
+// sprite sizes it read, for the attempts to share; none after one line on `err`.
+std::shared_ptr<const engine::SpriteSizes> CheckStages(const std::optional<std::string>& data, int first, int last,
+                                                      std::ostream& err) {
     std::vector<std::string> words{"--memory"};
     if (data)
         words.insert(words.end(), {"--data", *data});
     GameSession session(kTool);
     if (!session.Configure(Args(std::move(words)), err, GameSession::DefaultProfile::Memory) || !session.Start(err))
-        return false;
+        return nullptr;
     for (int stage : {first, last})
         if (!ToolOptions::CheckStage(*session.Manager(), stage, nullptr, kTool, err))
-            return false;
-    return true;
+            return nullptr;
+    return session.Sprites();
 }
 
 int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
@@ -137,16 +140,11 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
             << "\n";
         return kExitUsage;
     }
-    // Engines still share process-wide state, so one thread plays at a time for now.
-    int jobs = 1;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (const auto word = args.Option("--jobs")) {
         const auto j = Count(*word, 1024);
         if (!j) {
             err << kTool << ": --jobs '" << *word << "' is not a count from 1 to 1024\n";
-            return kExitUsage;
-        }
-        if (*j > 1) {
-            err << kTool << ": --jobs " << *j << ": this build plays one attempt at a time (--jobs 1)\n";
             return kExitUsage;
         }
         jobs = *j;
@@ -182,13 +180,14 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
         err << kTool << ": cannot write '" << *plotPath << "'\n";
         return kExitUsage;
     }
-    if (!CheckStages(data, range->first, range->second, err))
+    auto sprites = CheckStages(data, range->first, range->second, err);
+    if (!sprites)
         return kExitUsage;
 
     std::vector<int> stages;
     for (int s = range->first; s <= range->second; ++s)
         stages.push_back(s);
-    const StageAttempt attempt(data, *style);
+    const StageAttempt attempt(data, *style, std::move(sprites));
     ProgressMeter meter(err, &err == &std::cerr && ::isatty(STDERR_FILENO), stages, *attempts);
     const auto outcomes =
         AttemptJobs::Run(attempt, stages, *attempts, seed, jobs, [&](const std::vector<int>& done) { meter.Update(done); });

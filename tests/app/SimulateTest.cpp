@@ -82,6 +82,22 @@ TEST_F(SimulateTest, EachAttemptIsThePlayOfItsOwnSeedAndTheReportCountsThem) {
     }
 }
 
+TEST_F(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheJobs) {
+    const std::vector<std::string> words{"--stages", "1-3", "--attempts", "4", "--seed", "11"};
+    std::vector<std::string> one = words, three = words;
+    one.insert(one.end(), {"--jobs", "1"});
+    three.insert(three.end(), {"--jobs", "3"});
+    const Result a = Simulate(one);
+    const Result b = Simulate(three);
+    ASSERT_EQ(a.rc, 0) << a.err;
+    ASSERT_EQ(b.rc, 0) << b.err;
+    EXPECT_EQ(WithoutWallTimes(a.json).dump(), WithoutWallTimes(b.json).dump());
+    // Another seed plays other attempts.
+    one[5] = "12";
+    EXPECT_NE(WithoutWallTimes(Simulate(one).json).dump(), WithoutWallTimes(a.json).dump());
+}
+
+
 TEST_F(SimulateTest, PercentilesAreByNearestRankAndStarsAddUpToTheAttempts) {
     std::vector<cli::StageAttempt::Outcome> outcomes(10);
     for (int i = 0; i < 10; ++i) {

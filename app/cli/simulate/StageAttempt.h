@@ -2,10 +2,12 @@
 // `deepfold-cli play --stage N --bot --seed S` plays it, boiled down to what a balance report counts.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/cli/play/PlayBot.h"
+#include "engine/ui/SpriteSizes.h"
 
 namespace cli {
 
@@ -26,15 +28,18 @@ public:
         std::string problem;     // why the stage could not be played to its end; empty when it was
     };
 
-    // The data folder (none: the game's own), the bot's style.
-    StageAttempt(std::optional<std::string> data, PlayBot::Style style)
-        : data_(std::move(data)), style_(style) {}
+    // The data folder (none: the game's own), the bot's style, and the asset pack's sprite sizes,
+    // read once and shared by every attempt's engine.
+    StageAttempt(std::optional<std::string> data, PlayBot::Style style,
+                 std::shared_ptr<const engine::SpriteSizes> sprites)
+        : data_(std::move(data)), style_(style), sprites_(std::move(sprites)) {}
 
     Outcome Play(int stage, std::uint64_t seed) const;
 
 private:
     std::optional<std::string> data_;
     PlayBot::Style style_;
+    std::shared_ptr<const engine::SpriteSizes> sprites_;
 };
 
 }  // namespace cli
