@@ -10,6 +10,7 @@ usage: web_server.py FOLDER   (prints the port it listens on, on 127.0.0.1, then
 import http.server
 import os
 import sys
+import threading
 import time
 
 LAST_MODIFIED = "Wed, 01 Jan 2020 00:00:00 GMT"
@@ -51,7 +52,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(False)
 
 
+def end_with_parent():
+    # A test that dies without stopping us would otherwise keep ctest waiting on our output.
+    parent = os.getppid()
+    while os.getppid() == parent:
+        time.sleep(0.5)
+    os._exit(0)
+
+
 def main():
+    threading.Thread(target=end_with_parent, daemon=True).start()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     server.folder = sys.argv[1]
