@@ -50,8 +50,11 @@ protected:
 
     std::filesystem::path TempPath(const std::string& name) const { return temp_.Path() / name; }
 
-    Result Play(std::vector<std::string> words) {
-        words.insert(words.begin(), "play");
+    Result Play(std::vector<std::string> words) { return RunCommand("play", std::move(words)); }
+
+    // deepfold-cli COMMAND WORDS…, its standard output read as JSON.
+    static Result RunCommand(const std::string& command, std::vector<std::string> words) {
+        words.insert(words.begin(), command);
         std::ostringstream out, err;
         Result r;
         r.rc = cli::Run(words, out, err);

@@ -15,16 +15,7 @@ namespace {
 
 class SimulateTest : public PlayFixture {
 protected:
-    Result Simulate(std::vector<std::string> words) {
-        words.insert(words.begin(), "simulate");
-        std::ostringstream out, err;
-        Result r;
-        r.rc = cli::Run(words, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        r.json = Json::parse(r.out, nullptr, false);
-        return r;
-    }
+    Result Simulate(std::vector<std::string> words) { return RunCommand("simulate", std::move(words)); }
 
     // The report without its wall times, which alone may differ between runs.
     static Json WithoutWallTimes(Json report) {

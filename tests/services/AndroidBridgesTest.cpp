@@ -23,6 +23,8 @@ using Kind = fennel_test::NativeCall::Kind;
 
 namespace {
 
+using fennel_test::Lines;
+
 NativeObject NullText() { return {android::kNoHandle, "java.lang.String"}; }
 
 class AndroidBridgesTest : public fennel_test::ServicesTest {

@@ -13,6 +13,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+using fennel_test::Lines;
+
 // Catches the saved-game answers sent to its object, with the frame each came on.
 class AnswerCatcher : public engine::Component {
 public:

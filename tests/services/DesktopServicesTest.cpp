@@ -13,6 +13,8 @@ using namespace larkspur::fennel;
 
 namespace {
 
+using fennel_test::Lines;
+
 class DesktopServicesTest : public fennel_test::ServicesTest {
 protected:
     const common::Dictionary defaults{{"GameEndAdFreq", std::int32_t{3}},

@@ -11,6 +11,7 @@ using namespace larkspur::fennel;
 namespace {
 
 using DummyServicesTest = fennel_test::ServicesTest;
+using fennel_test::Lines;
 
 // Catches the saved-game answers sent to its object.
 class AnswerCatcher : public engine::Component {

@@ -32,6 +32,8 @@ using Kind = fennel_test::NativeCall::Kind;
 
 namespace {
 
+using fennel_test::Lines;
+
 class FacadesTest : public fennel_test::ServicesTest {
 protected:
     void UseAndroid() { ASSERT_TRUE(api::UseServices(ServiceKind::Android, {.nativeBridge = bridge})); }

@@ -10,6 +10,8 @@ using namespace larkspur::fennel;
 
 namespace {
 
+using fennel_test::Lines;
+
 // Settings whose every value differs from the header's, so a test can tell where a value came from.
 constexpr const char* kSettings = R"({"secureStorage":{"key":"k","iv":"v"},"remoteConfig":{
   "RewardAdAmount":150,"GameEndAdFreq":4,"DailyReward":75,

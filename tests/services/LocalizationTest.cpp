@@ -20,6 +20,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsStore.h"
 #include "engine/platform/Resources.h"
+#include "tests/services/ServicesFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace fennel_test {
@@ -45,14 +46,6 @@ protected:
         engine::EngineDef def;
         def.dataFolder = data_.Path();
         return def;
-    }
-
-    static std::vector<std::string> Lines(const engine::DebugLogCapture& log, engine::LogLevel level) {
-        std::vector<std::string> found;
-        for (const auto& line : log.Lines())
-            if (line.level == level)
-                found.push_back(line.text);
-        return found;
     }
 
     testsupport::TempFolder data_;

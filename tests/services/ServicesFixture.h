@@ -18,18 +18,19 @@
 
 namespace fennel_test {
 
+// The captured lines of one level, in order.
+inline std::vector<std::string> Lines(const engine::DebugLogCapture& log, engine::LogLevel level) {
+    std::vector<std::string> found;
+    for (const auto& line : log.Lines())
+        if (line.level == level)
+            found.push_back(line.text);
+    return found;
+}
+
 class ServicesTest : public ::testing::Test {
 protected:
 
     static std::vector<engine::Analytics::Event> Recorded() { return engine::Analytics::Recording()->Events(); }
-
-    static std::vector<std::string> Lines(const engine::DebugLogCapture& log, engine::LogLevel level) {
-        std::vector<std::string> found;
-        for (const auto& line : log.Lines())
-            if (line.level == level)
-                found.push_back(line.text);
-        return found;
-    }
 
     engine::HeadlessRunner runner;
 };

@@ -19,7 +19,7 @@ struct GifFrameSpec {
     int transparent;  // an index drawn as see-through, or NO_TRANSPARENT_COLOR
 };
 
-// A w x h GIF that loops for ever, one frame per spec.
+// A w x h GIF that loops for ever, one frame for each entry of `frames`.
 inline std::string MakeGif(int w, int h, const std::vector<GifFrameSpec>& frames) {
     std::string out;
     int error = 0;
