@@ -374,9 +374,10 @@ void GameManager::LoadItem(const Json* list) {
         }
         const auto itemId = static_cast<ItemID>(id);
         auto same = std::find_if(given.begin(), given.end(), [&](const ItemData& d) { return d.itemId_ == itemId; });
+        // An entry used up to 0 units stays: its bar button still buys uses with gold.
         if (same != given.end())
             same->count_ = UtilityFunctions::AddClamped(same->count_, count);
-        else if (count > 0)
+        else
             given.push_back(ItemData{itemId, count});
     }
     for (ItemData& held : playerItemList_) {

@@ -19,15 +19,14 @@ public:
     int AccumulateDelCount() const { return useCount_; }
     int BuyCount() const { return buyCount_; }
     int UseGold() const { return useGold_; }
+    // The stage shop's row for the next purchase, or null.
+    const StageShopData* NextPurchase() const;
 
 protected:
     // A use has been paid for and done: the selection ends.
     void FinishUse();
 
 private:
-    // The stage shop's row for the next purchase, or null.
-    const StageShopData* NextPurchase() const;
-
     // All of this stage only.
     int addCount_ = 0;  // gained (drops, sales)
     int useCount_ = 0;  // used, bought uses included

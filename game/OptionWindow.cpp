@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Calendar.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
@@ -54,6 +55,12 @@ void OptionWindow::ShowHideUiObjects() {
     if (languageWindow_)
         languageWindow_->WindowShowHide(false);
     ShowWait(false);
+    // A computer counts as Android: its services answer as the Android bridges do.
+    const bool iOS = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
+    for (engine::GameObject* o : showAndroid_)
+        o->SetActive(!iOS);
+    for (engine::GameObject* o : showIOS_)
+        o->SetActive(iOS);
     for (engine::GameObject* b : promotionButtons_)
         b->SetActive(Promotion::Available());
     UpdateSavedTime();

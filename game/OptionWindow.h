@@ -38,6 +38,12 @@ public:
     void SetWaitAnimation(engine::GameObject* w) { waitAni_ = w; }
     // Buttons that need the store's promotion tool: shown only where it exists.
     void SetPromotionButtons(std::vector<engine::GameObject*> buttons) { promotionButtons_ = std::move(buttons); }
+    // What only one platform has: Android's saved games, started by hand, and iOS's key/value mirror
+    // with its switch.
+    void SetPlatformObjects(std::vector<engine::GameObject*> showAndroid, std::vector<engine::GameObject*> showIOS) {
+        showAndroid_ = std::move(showAndroid);
+        showIOS_ = std::move(showIOS);
+    }
     void SetButtonClickSound(engine::AudioSource* sound) { buttonClickSound_ = sound; }
 
     void WindowShowHide(bool show);
@@ -79,5 +85,7 @@ private:
     engine::Text* savedTime_ = nullptr;
     engine::GameObject* waitAni_ = nullptr;
     std::vector<engine::GameObject*> promotionButtons_;
+    std::vector<engine::GameObject*> showAndroid_;
+    std::vector<engine::GameObject*> showIOS_;
     engine::AudioSource* buttonClickSound_ = nullptr;
 };

@@ -45,8 +45,8 @@ public:
     void MakeBanner() {
         if (banner_)
             return;
-        // In the map's footer, at the screen's bottom edge however tall the screen is.
-        const float y = -StageMapSceneBuilder::CanvasHeight() / 2 + StageMapSceneBuilder::kFooterHeight / 2;
+        // In the room the map keeps for it at the screen's bottom edge, however tall the screen is.
+        const float y = -StageMapSceneBuilder::CanvasHeight() / 2 + StageMapSceneBuilder::kBannerHeight / 2;
         banner_ = UiBuild::Node(kBannerName, &gameObject(), 0, y);
         engine::Image* back = UiBuild::Picture(*banner_, SpriteNames::kHudGoalBack, kBanner, true);
         back->SetType(engine::Image::Type::Sliced);

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/AdsManager.h"
+#include "game/GameManager.h"
 #include "game/Promotion.h"
 #include "game/SoundSwitch.h"
 #include "game/StageMapCanvas.h"
@@ -34,6 +36,7 @@
 #include "scenes/templates/WindowFrame.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "services/extensions/QuitAppWindow.h"
+#include "services/util/BannerAdArea.h"
 #include "stage/BigStarManager.h"
 #include "stage/BriefConditionBase.h"
 #include "stage/BriefWindow.h"
@@ -56,6 +59,7 @@ struct Parts {
     SvShortcutManager* shortcuts = nullptr;
     BriefWindow* brief = nullptr;
     TipWindow* tip = nullptr;
+    float footerTop = 0;  // the stages' view ends here, above the footer
 };
 
 // A static text: its key's translation now, and the key for the translator.
@@ -84,15 +88,31 @@ void Background(Parts& p) {
     UiBuild::Picture(*UiBuild::Node("Background", p.canvasObj), SpriteNames::kMapBackground, {kWidth, p.height});
 }
 
+// The banner's room at the screen's bottom edge while adverts are on: the stages' view gives up its
+// height and the footer sits on the room. With adverts off there is no room. Decided as the map is
+// built: the ads-off flag only turns on by a cloud load, which builds the map again.
+void BannerRoom(Parts& p, engine::ScrollRect& view) {
+    namespace util = larkspur::fennel::util;
+    const float h = StageMapSceneBuilder::kBannerHeight;
+    GameObject* room = UiBuild::Node(StageMapSceneBuilder::kBannerAreaPath, p.canvasObj, 0, -p.height / 2 + h / 2);
+    engine::Image* placeholder = UiBuild::Picture(*room, SpriteNames::kHudGoalBack, {kWidth, h}, true);
+    auto* area = p.canvasObj->AddComponent<util::BannerAdArea>();
+    area->SetParts(&view, placeholder, util::BannerAdArea::AdPosition::Bottom);
+    const AdsManager* ads = GameManager::Instance()->AdsMng();
+    area->SetActive(ads && !ads->IsRemoveAds());
+}
+
 // The stages between the top bar and the footer. The content hangs from an anchor at the view's
 // bottom edge, so content y 0 shows stage 1 at the bottom.
 void ScrollView(Parts& p) {
     const float bottom = -p.height / 2 + StageMapSceneBuilder::kFooterHeight;
     const float top = p.height / 2 - StageMapSceneBuilder::kTopBarHeight;
-    const float h = top - bottom;
     GameObject* view = UiBuild::Node("ScrollView", p.canvasObj, 0, (top + bottom) / 2);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->size = {kWidth, h};
+    scroll->size = {kWidth, top - bottom};
+    BannerRoom(p, *scroll);
+    const float h = scroll->size.y;
+    p.footerTop = view->transform().localPosition().y - h / 2;
     view->AddComponent<engine::RectMask2D>();
     GameObject* anchor = UiBuild::Node("ContentAnchor", view, 0, -h / 2);
     GameObject* content = UiBuild::Node("Content", anchor);
@@ -198,7 +218,7 @@ void SideButtons(Parts& p) {
 
 // The footer with the button that scrolls back to the player's stage, and the cross-promotion.
 void Footer(Parts& p) {
-    GameObject* footer = UiBuild::Node("Footer", p.canvasObj, 0, -p.height / 2 + StageMapSceneBuilder::kFooterHeight / 2);
+    GameObject* footer = UiBuild::Node("Footer", p.canvasObj, 0, p.footerTop - StageMapSceneBuilder::kFooterHeight / 2);
     UiBuild::Picture(*footer, SpriteNames::kHudBottomBar, {kWidth, StageMapSceneBuilder::kFooterHeight}, true);
     engine::Button* current = AddButton(footer, "CurrentStageButton", 300, 0, SpriteNames::kButtonRound, {76, 76}, "", false);
     UiBuild::Picture(*UiBuild::Node("Icon", &current->gameObject()), SpriteNames::kIconCurrentStage, {48, 48});

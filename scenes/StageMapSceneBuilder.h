@@ -2,7 +2,8 @@
 // below them, the brief and tip windows, the fade-in and the back key's quit window.
 //
 // Laid out for a 720-unit-wide canvas of the screen's full height (1280 units at 9:16, more on a
-// taller screen): a top bar of 120 units, a footer of 90 and the scroll view between them.
+// taller screen): a top bar of 120 units, a footer of 90 and the scroll view between them; while
+// adverts are on, the banner's room of 96 at the bottom edge lifts the footer and the view's bottom.
 #pragma once
 
 class StageMapSceneBuilder {
@@ -31,9 +32,11 @@ public:
     static constexpr const char* kRankingButtonPath = "SideButtons/RankingButton";
     static constexpr const char* kOptionButtonPath = "SideButtons/OptionButton";
     static constexpr const char* kMoreGamesButtonPath = "SideButtons/MoreGamesButton";
+    static constexpr const char* kBannerAreaPath = "BannerArea";  // the banner's placeholder
 
     static constexpr float kTopBarHeight = 120;
     static constexpr float kFooterHeight = 90;
+    static constexpr float kBannerHeight = 96;  // the room kept for the banner below the footer
     static constexpr float kShortcutOrgPosY = 120;  // the first row above the scroll view's bottom
     static constexpr float kShortcutMarginX = 64;
     static constexpr float kShortcutMarginY = 56;  // at 9:16; more on a taller screen (RowMargin)

@@ -47,14 +47,12 @@ bool StageItemButton::UpdateCount() {
     const auto* counted = dynamic_cast<const Item*>(item_);
     if (!counted)
         return false;
-    GameManager* gm = GameManager::Instance();
-    const StageShopData* row =
-        gm->StageShop().GetShopDataByGoodsInfo(GoodsType::GT_Item, static_cast<int>(item_->ID()), counted->BuyCount());
+    const StageShopData* row = counted->NextPurchase();
     if (!row)
         return false;  // the last text stays
     set(std::to_string(-row->goldPrice_));
     goldIcon_->SetActive(true);
-    if (gm->Player().Gold() < row->goldPrice_)
+    if (GameManager::Instance()->Player().Gold() < row->goldPrice_)
         item_->SetState(ItemButtonState::ITS_Disable);
     else if (item_->State() == ItemButtonState::ITS_Disable)
         item_->SetState(ItemButtonState::ITS_Normal);

@@ -97,7 +97,8 @@ OptionsWindowTemplate::Windows OptionsWindowTemplate::Build(engine::GameObject* 
     engine::Button* load = WindowFrame::TextButton(p, "CloudLoadButton", 130, 50, {250, 84}, "option.cloudload", 26);
     engine::Text* savedTime = UiBuild::Label(*UiBuild::Node("SavedTime", p, 0, -15), "", {520, 36}, 24,
                                              {0.75f, 0.85f, 0.95f, 1});
-    GameObject* mirror = UiBuild::Node("CloudMirror", p, 0, -85);
+    // Never shown with the saved games' buttons, so it takes their place.
+    GameObject* mirror = UiBuild::Node("CloudMirror", p, 0, 20);
     engine::Button* iCloud = UiBuild::Press(*mirror, SpriteNames::kHudGoalBack, {440, 70}, "");
     engine::Image* iCloudBox = UiBuild::Picture(*UiBuild::Node("Box", mirror, -160, 0), SpriteNames::kToggleOn, {56, 40});
     UiBuild::Translated(*UiBuild::Node("Caption", mirror, 30, 0), "option.icloud", {320, 44}, 28)->bold = true;
@@ -126,6 +127,7 @@ OptionsWindowTemplate::Windows OptionsWindowTemplate::Build(engine::GameObject* 
                       {iCloudBox, Sprite(SpriteNames::kToggleOn), Sprite(SpriteNames::kToggleOff)});
     options->SetSavedTimeText(savedTime);
     options->SetPromotionButtons({&more->gameObject()});
+    options->SetPlatformObjects({&save->gameObject(), &load->gameObject(), &savedTime->gameObject()}, {mirror});
     options->SetWaitAnimation(Waiting(p));
     w.close->AddListener([options] { options->WindowShowHide(false); });
     WindowFrame::OnBack(*p, [options] { options->WindowShowHide(false); });

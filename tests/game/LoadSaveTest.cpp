@@ -115,6 +115,21 @@ TEST_F(LoadSaveTest, ARestartReadsBackWhatTheRunSaved) {
     EXPECT_EQ(gm_->QuestMng().Accumulate().findGem_, 4);
 }
 
+// A row opener used up keeps its bar button (which then buys uses with gold) after a restart.
+TEST_F(LoadSaveTest, AnItemUsedUpToNoUnitsIsReadBackAndKept) {
+    runner_.reset();
+    Seed({{"saveddate", "x"},
+          {"player", R"({"level":4})"},
+          {"itemlist", R"([{"itemid":4,"itemcount":0},{"itemid":3,"itemcount":2}])"}});
+    Begin();
+    StartUp();
+    const std::deque<ItemData> held{{ItemID::Item_ID_HLineOpener, 0}, {ItemID::Item_ID_Minescope, 2}};
+    EXPECT_EQ(gm_->PlayerItemList(), held);
+    Restart();
+    EXPECT_EQ(Stored("itemlist"), R"([{"itemid":4,"itemcount":0},{"itemid":3,"itemcount":2}])");
+    EXPECT_EQ(gm_->PlayerItemList(), held);
+}
+
 TEST_F(LoadSaveTest, ShutDownWritesTheFullSaveThenTheSettings) {
     StartUpEmptyHanded();
     gm_->AddItemCount(ItemID::Item_ID_Minescope, 5);  // saved by nobody until the end

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@
 #include "services/api/GameCenter.h"
 #include "services/api/ServiceOptions.h"
 #include "services/api/Services.h"
+#include "services/util/BannerAdArea.h"
 #include "tables/UiTranslator.h"
 #include "tests/scenes/StageMapFixture.h"
 
@@ -253,6 +255,70 @@ TEST_F(ShellWindowsTest, TheAchievementAndLeaderboardButtonsListWhatTheComputers
     EXPECT_EQ(Find("GameCenterBoard/Panel/Title")->GetComponent<engine::Text>()->text(),
               UiTranslator::GetString("board.leaderboards"));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ShellWindowsTest, TheBannerHasItsRoomBelowTheFooterAndWithAdsOffTheMapTakesIt) {
+    using larkspur::fennel::util::BannerAdArea;
+    StartGame(10);
+    const float screenBottom = -StageMapSceneBuilder::CanvasHeight() / 2;
+    auto viewBottom = [this] {
+        const auto* view = Find(StageMapSceneBuilder::kScrollViewPath)->GetComponent<engine::UiElement>();
+        return view->canvasPosition().y - view->size.y / 2;
+    };
+    auto footerBottom = [this] {
+        const auto* button = Find(StageMapSceneBuilder::kCurrentStageButtonPath)->GetComponent<engine::UiElement>();
+        return button->canvasPosition().y - StageMapSceneBuilder::kFooterHeight / 2;
+    };
+    auto* area = Map()->gameObject().GetComponent<BannerAdArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->Active());
+    EXPECT_EQ(area->BannerHeight(), StageMapSceneBuilder::kBannerHeight);
+    const float room = screenBottom + StageMapSceneBuilder::kBannerHeight;
+    EXPECT_FLOAT_EQ(footerBottom(), room) << "the footer sits on the room";
+    EXPECT_FLOAT_EQ(viewBottom(), room + StageMapSceneBuilder::kFooterHeight) << "the stages end at the footer";
+    const engine::GameObject* banner = HouseAd(HouseAdsSdk::kBannerName);
+    ASSERT_NE(banner, nullptr);
+    const auto* drawn = banner->GetComponent<engine::UiElement>();
+    EXPECT_GE(drawn->canvasPosition().y - drawn->size.y / 2, screenBottom);
+    EXPECT_LE(drawn->canvasPosition().y + drawn->size.y / 2, room) << "nothing of the map under the banner";
+
+    Gm()->Player().SetRemoveAds(true);
+    Gm()->AdsMng()->RemoveAds();
+    ASSERT_NE(Revisit(), nullptr);
+    area = Map()->gameObject().GetComponent<BannerAdArea>();
+    EXPECT_FALSE(area->Active());
+    EXPECT_FALSE(Find(StageMapSceneBuilder::kBannerAreaPath)->activeSelf());
+    EXPECT_FLOAT_EQ(footerBottom(), screenBottom) << "with no banner the map reaches the screen's edge";
+    EXPECT_FLOAT_EQ(viewBottom(), screenBottom + StageMapSceneBuilder::kFooterHeight);
+}
+
+TEST_F(ShellWindowsTest, TheOptionsShowTheCloudButtonsOfTheirPlatform) {
+    StartGame(10);
+    struct Case {
+        engine::RuntimePlatform platform;
+        const char* name;
+        bool savedGames;  // save and load by hand, with the last save's time
+        bool mirror;      // the key/value mirror's switch
+    };
+    const Case cases[] = {
+        {engine::RuntimePlatform::Android, "Android", true, false},
+        {engine::RuntimePlatform::IPhonePlayer, "iOS", false, true},
+        {engine::RuntimePlatform::LinuxPlayer, "a computer", true, false},
+    };
+    const engine::RuntimePlatform was = engine::Application::Platform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::SetPlatform(c.platform);
+        TapPath(StageMapSceneBuilder::kOptionButtonPath);
+        ASSERT_TRUE(Map()->Options()->IsActive());
+        for (const char* path : {"OptionWindow/Panel/CloudSaveButton", "OptionWindow/Panel/CloudLoadButton",
+                                 "OptionWindow/Panel/SavedTime"}) {
+            EXPECT_EQ(Find(path)->activeInHierarchy(), c.savedGames) << path;
+        }
+        EXPECT_EQ(Find("OptionWindow/Panel/CloudMirror")->activeInHierarchy(), c.mirror);
+        TapPath("OptionWindow/Panel/CloseButton");
+    }
+    engine::Application::SetPlatform(was);
 }
 
 }  // namespace

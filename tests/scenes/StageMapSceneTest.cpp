@@ -221,10 +221,12 @@ TEST_F(StageMapSceneTest, ATallScreenGivesTheListItsExtraHeightAndStillRecyclesW
     StageMapCanvas* map = Revisit();
     ASSERT_NE(map, nullptr);
     EXPECT_FLOAT_EQ(StageMapSceneBuilder::CanvasHeight(), 1600);
-    EXPECT_FLOAT_EQ(Scroll()->size.y, 1600 - StageMapSceneBuilder::kTopBarHeight - StageMapSceneBuilder::kFooterHeight);
+    // Between the top bar and the footer, which sits on the banner's room.
+    const float below = StageMapSceneBuilder::kFooterHeight + StageMapSceneBuilder::kBannerHeight;
+    EXPECT_FLOAT_EQ(Scroll()->size.y, 1600 - StageMapSceneBuilder::kTopBarHeight - below);
     // The screen's edges, from the content's origin at the list's bottom edge.
-    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiTop(), 1600 - StageMapSceneBuilder::kFooterHeight);
-    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiBottom(), -StageMapSceneBuilder::kFooterHeight);
+    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiTop(), 1600 - below);
+    EXPECT_FLOAT_EQ(Shortcuts()->DistContentToUiBottom(), -below);
     EXPECT_FLOAT_EQ(Find("TopBar")->transform().localPosition().y, 800 - StageMapSceneBuilder::kTopBarHeight / 2);
     EXPECT_GT(Shortcuts()->ShortcutMargin().y, 56);  // the rows spread out to span the screen
     EXPECT_FLOAT_EQ(StageMapSceneBuilder::RowMargin(1280), 56);

@@ -33,7 +33,9 @@
 void WindowFixture::SetUp() {
     std::ostringstream err;
     int rc = 0;
-    const cli::Args args({"--profile", Profile().string(), "--seed", "1", "--software", "--size", "360x640"});
+    std::vector<std::string> words{"--profile", Profile().string(), "--seed", "1", "--software", "--size", "360x640"};
+    words.insert(words.end(), extraArgs_.begin(), extraArgs_.end());
+    const cli::Args args(std::move(words));
     ASSERT_TRUE(game_.Open(args, cli::GameSession::ClockKind::Virtual, err, rc)) << err.str();
 }
 

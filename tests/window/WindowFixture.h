@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/window/WindowGame.h"
 #include "engine/core/Vector2.h"
@@ -91,5 +92,6 @@ protected:
     void Shot(const std::string& name);
 
     testsupport::TempFolder temp_;
+    std::vector<std::string> extraArgs_;  // more command-line words, set before SetUp
     window::WindowGame game_;
 };

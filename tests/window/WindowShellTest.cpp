@@ -1,16 +1,19 @@
 // The game's shell in the real window, with the mouse and the keyboard: every window of the map
 // opens from its button and closes by its button and by Escape; a rewarded video is watched to its
-// end and pays; an item bought in the shop is then used in a stage.
+// end and pays; an item bought in the shop is then used in a stage; the options save the game to the
+// cloud folder and load it back.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "game/LanguageSelectWindow.h"
 #include "game/OptionWindow.h"
@@ -23,6 +26,7 @@
 #include "scenes/HouseAdsSdk.h"
 #include "scenes/StageMapSceneBuilder.h"
 #include "stage/GameStageItemManager.h"
+#include "tables/UiTranslator.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -145,6 +149,57 @@ TEST_F(WindowShellTest, AVideoPaysForAnItemThatIsThenUsedInAStage) {
             left = d.count_;
     EXPECT_EQ(left, 0) << "the bought row opener was used";
     ASSERT_NO_FATAL_FAILURE(Shot("shell-used"));
+}
+
+class WindowCloudTest : public WindowShellTest {
+protected:
+    WindowCloudTest() { extraArgs_ = {"--services", "desktop", "--cloud", Cloud().string()}; }
+    std::filesystem::path Cloud() const { return temp_.Path() / "shared-cloud"; }
+};
+
+TEST_F(WindowCloudTest, TheOptionsSaveTheGameToTheCloudFolderAndLoadItBack) {
+    ASSERT_NO_FATAL_FAILURE(ReachMap());
+    GameManager* gm = Manager();
+    gm->Player().AddGold(777 - gm->Player().Gold());
+    ASSERT_NO_FATAL_FAILURE(ClickPath(StageMapSceneBuilder::kOptionButtonPath));
+    OptionWindow* options = Map()->Options();
+    ASSERT_TRUE(options->IsActive());
+    EXPECT_EQ(options->SavedTimeText()->text(), "") << "never saved";
+
+    ASSERT_NO_FATAL_FAILURE(ClickPath("OptionWindow/Panel/CloudSaveButton"));
+    EXPECT_TRUE(options->Waiting());
+    StepFor(0.2);
+    ASSERT_NO_FATAL_FAILURE(Shot("shell-cloud-saving"));
+    ASSERT_TRUE(StepUntil([&] { return !options->Waiting(); }, 3)) << "the save never finished";
+    EXPECT_TRUE(std::filesystem::is_regular_file(Cloud() / "saveddata"));
+    const std::int64_t saved = gm->settings.savedTime_;
+    ASSERT_NE(saved, 0);
+    const std::string line = options->SavedTimeText()->text();
+    EXPECT_EQ(line, OptionWindow::SavedTimeLine(saved));
+    EXPECT_TRUE(line.starts_with(UiTranslator::GetString("option.savedate") + ": ")) << line;
+    ASSERT_NO_FATAL_FAILURE(Shot("shell-cloud-saved"));
+
+    // What was spent after the save is undone by the load, and the map shows the saved gold.
+    gm->Player().AddGold(-700);
+    const engine::WeakRef<StageMapCanvas> before(Map());
+    ASSERT_NO_FATAL_FAILURE(ClickPath("OptionWindow/Panel/CloudLoadButton"));
+    EXPECT_TRUE(options->Waiting());
+    StepFor(0.2);
+    ASSERT_NO_FATAL_FAILURE(Shot("shell-cloud-loading"));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const StageMapCanvas* m = Map();
+            return m && m != before.Get() && game_.Session().OnStageMap();
+        },
+        5))
+        << "the map was not built again after the load";
+    StepFor(1);
+    EXPECT_EQ(gm->Player().Gold(), 777);
+    EXPECT_EQ(Map()->GoldText()->text(), "777");
+    ASSERT_NO_FATAL_FAILURE(ClickPath(StageMapSceneBuilder::kOptionButtonPath));
+    EXPECT_FALSE(Map()->Options()->Waiting());
+    EXPECT_EQ(Map()->Options()->SavedTimeText()->text(), OptionWindow::SavedTimeLine(saved));
+    ASSERT_NO_FATAL_FAILURE(Shot("shell-cloud-loaded"));
 }
 
 }  // namespace
