@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "board/Cell.h"
 #include "board/StageInfo.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "game/GameManager.h"
@@ -15,6 +17,7 @@
 #include "scenes/StageSceneBuilder.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
+#include "tests/game/SaveTestSupport.h"
 #include "tests/stage/StageScreenFixture.h"
 
 namespace {
@@ -73,6 +76,12 @@ protected:
     std::string Price() const {
         return UiObject("SaleWindow/Panel/Price")->GetComponent<engine::Text>()->text();
     }
+    // Records the commits from now on; it outlives the engine, which saves into it as it stops.
+    savetest::RecordingStore& RecordCommits() {
+        engine::PlayerPrefs::UseStore(std::make_unique<savetest::StoreOf>(store_));
+        return store_;
+    }
+    savetest::RecordingStore store_;
 };
 
 TEST_F(SaleWindowTest, TheFirstOfferHoldsOnlyTheRowsOfPurchaseZero) {
@@ -93,11 +102,14 @@ TEST_F(SaleWindowTest, ABoughtOfferAddsItsGoodsAndClicksAndPlayGoesOn) {
     Start();
     RunOutOfClicks();
     SetGold(150);
+    const savetest::RecordingStore& store = RecordCommits();
     Press(ScreenOf(StageSceneBuilder::kBuyButtonPath));
     EXPECT_FALSE(Window().IsActive());
     EXPECT_TRUE(Window().SaleItems().empty());
     EXPECT_EQ(Manager().Player().Gold(), 50);
     EXPECT_EQ(Units(ItemID::Item_ID_Minescope), 1);
+    ASSERT_EQ(store.Commits().size(), 1u) << "the price and the goods are kept together";
+    EXPECT_EQ(store.Commits()[0], (std::set<std::string>{"itemlist", "player"}));
     EXPECT_EQ(Info().BuyClicksTime(), 1);
     EXPECT_EQ(Info().RemainClickCount(), 5);
     EXPECT_EQ(Info().MaxClick(), 6);

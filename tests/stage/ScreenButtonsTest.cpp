@@ -10,8 +10,13 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
+#include "game/LanguageSelectWindow.h"
+#include "game/OptionWindow.h"
+#include "game/ToggleButton.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GoalWindow.h"
@@ -155,6 +160,34 @@ TEST_F(ScreenButtonsTest, AnObjectGoesJustBelowOrJustAboveTheTutorialOverlay) {
     Canvas().ChangeSiblingWithTutorialManager(&tutorial, true);  // the overlay itself stays
     Canvas().ChangeSiblingWithTutorialManager(nullptr, true);
     EXPECT_EQ(tutorial.siblingIndex(), index);
+}
+
+TEST_F(ScreenButtonsTest, ALanguageChosenInTheStageReTranslatesEveryWindowOpenThereAtOnce) {
+    stagetest::Stage s;
+    s.tables = {{"LanguageTbl.csv", Shipped("LanguageTbl.csv")}, {"TextTbl.tsv", Shipped("TextTbl.tsv")}};
+    StartStage(s);
+    BeginPlay();
+    Canvas().OnBackButtonPress();
+    Press(ScreenOf("PauseWindow/Panel/SettingsButton"));
+    Press(ScreenOf("OptionWindow/Panel/LanguageButton"));
+    auto* language = engine::FindObjectOfType<LanguageSelectWindow>();
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(language->IsActive());
+    ASSERT_GE(language->Toggles().size(), 2u);
+    const engine::GameObject& korean = language->Toggles()[1]->gameObject();
+    Press(engine::Canvas::CanvasToScreenPoint(korean.GetComponent<engine::UiElement>()->canvasPosition()));
+    ASSERT_EQ(Manager().settings.language_, 2);
+
+    // The pause window, the options and the language list are all open, each in Korean now.
+    for (const char* title : {"PauseWindow/Panel/Title", "OptionWindow/Panel/Title", "LanguageWindow/Panel/Title"}) {
+        UiTranslator* t = TranslatorAt(title);
+        ASSERT_NE(t, nullptr) << title;
+        EXPECT_TRUE(Listed(t)) << title;
+    }
+    for (UiTranslator* t : Canvas().GetAllUiTranslator()) {
+        SCOPED_TRACE(t->KeyString());
+        EXPECT_EQ(t->GetComponent<engine::Text>()->text(), UiTranslator::GetString(t->KeyString(), 2));
+    }
 }
 
 }  // namespace

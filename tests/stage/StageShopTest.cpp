@@ -2,7 +2,10 @@
 // items go into the bar, clicks into the count; the gold is charged once for each.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "board/StageInfo.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
@@ -13,6 +16,7 @@
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/StageItemButton.h"
+#include "tests/game/SaveTestSupport.h"
 #include "tests/stage/StageScreenFixture.h"
 
 namespace {
@@ -35,6 +39,12 @@ protected:
             }
         ADD_FAILURE() << "no goods " << goodsId;
     }
+    // Records the commits from now on; it outlives the engine, which saves into it as it stops.
+    savetest::RecordingStore& RecordCommits() {
+        engine::PlayerPrefs::UseStore(std::make_unique<savetest::StoreOf>(store_));
+        return store_;
+    }
+    savetest::RecordingStore store_;
 };
 
 TEST_F(StageShopTest, ItemsGoIntoTheBarAndClicksIntoTheCount) {
@@ -69,6 +79,20 @@ TEST_F(StageShopTest, ItemsGoIntoTheBarAndClicksIntoTheCount) {
     PressGoods(2);
     EXPECT_EQ(Manager().Player().Gold(), 100);
     EXPECT_EQ(Info().RemainClickCount(), clicks + 5);
+}
+
+TEST_F(StageShopTest, AnItemBoughtInAStageIsKeptWithItsPriceInOneCommit) {
+    Stage s;
+    s.gold = 700;
+    s.tables = {{"ShopTbl.csv", kShop}};
+    StartStage(s);
+    BeginPlay();
+    const savetest::RecordingStore& store = RecordCommits();
+    Press(ScreenOf(StageSceneBuilder::kShopGoldPath));
+    PressGoods(1);
+    ASSERT_EQ(Manager().Player().Gold(), 300);
+    ASSERT_EQ(store.Commits().size(), 1u);
+    EXPECT_EQ(store.Commits()[0], (std::set<std::string>{"itemlist", "player"}));
 }
 
 }  // namespace
