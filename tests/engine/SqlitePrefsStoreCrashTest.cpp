@@ -192,7 +192,8 @@ TEST(SqlitePrefsStoreCrashTest, AKilledWriterLeavesOneWholeGenerationThatNeverGo
         Clock::time_point previous{};
         reports.ReadUntil(
             [&] {
-                if (reports.Count() >= 2 && reports.LastAt() != previous)
+                // Two reports read at once leave no gap to learn from: `previous` is still unset.
+                if (reports.Count() >= 2 && previous != Clock::time_point{} && reports.LastAt() != previous)
                     commitUs = 0.8 * commitUs +
                                0.2 * std::chrono::duration<double, std::micro>(reports.LastAt() - previous).count();
                 previous = reports.LastAt();

@@ -68,7 +68,8 @@ const Case kCases[] = {
     {"player past 64 bits", "player", R"({"level":12,"gold":18446744073709551615,"rating":true})",
      [](Snapshot& s) { s.gold = 2147483647; }},
     {"itemlist counts out of range", "itemlist", R"([{"itemid":1,"itemcount":-4},{"itemid":2,"itemcount":99999999999}])",
-     [](Snapshot& s) { s.items = {{ItemID::Item_ID_Explode, 2147483647}}; }},
+     // Below zero is read as none left: the item stays owned, as a used-up one does.
+     [](Snapshot& s) { s.items = {{ItemID::Item_ID_Check, 0}, {ItemID::Item_ID_Explode, 2147483647}}; }},
     {"itemlist an id that is no item", "itemlist", R"([{"itemid":77,"itemcount":4},{"itemid":1,"itemcount":4}])",
      [](Snapshot&) {}},
     {"itemlist an object", "itemlist", R"({"itemid":1,"itemcount":4})", [](Snapshot& s) { s.items.clear(); }},

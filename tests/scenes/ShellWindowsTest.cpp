@@ -9,6 +9,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -319,6 +320,35 @@ TEST_F(ShellWindowsTest, TheOptionsShowTheCloudButtonsOfTheirPlatform) {
         TapPath("OptionWindow/Panel/CloseButton");
     }
     engine::Application::SetPlatform(was);
+}
+
+TEST_F(ShellWindowsTest, TheRatingPromptsAnswersAreKeptInTheProfile) {
+    StartGame(10);
+    struct Case {
+        const char* button;
+        bool rating;
+        int refused;
+    };
+    // A no, then a yes, then a no again: the yes stays, every no is counted.
+    const Case cases[] = {{"RatingWindow/Panel/NoButton", false, 1},
+                          {"RatingWindow/Panel/YesButton", true, 1},
+                          {"RatingWindow/Panel/NoButton", true, 2}};
+    TapPath(StageMapSceneBuilder::kOptionButtonPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TapPath("OptionWindow/Panel/RatingButton");
+        ASSERT_TRUE(Map()->Rating()->IsActive());
+        TapPath(c.button);
+        EXPECT_FALSE(Map()->Rating()->IsActive());
+        EXPECT_TRUE(Map()->Options()->IsActive()) << "the options stay under it";
+        EXPECT_EQ(Gm()->Player().Rating(), c.rating);
+        EXPECT_EQ(Gm()->Player().RatingMng().RefuseCount(), c.refused);
+        const std::string stored = engine::PlayerPrefs::GetString("player");
+        EXPECT_NE(stored.find(std::string(R"("rating":)") + (c.rating ? "true" : "false") +
+                              R"(,"refusecount":)" + std::to_string(c.refused)),
+                  std::string::npos)
+            << stored;
+    }
 }
 
 }  // namespace
