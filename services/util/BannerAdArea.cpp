@@ -8,14 +8,13 @@
 
 namespace larkspur::fennel::util {
 
-void BannerAdArea::SetParts(engine::UiElement* contentsPanel, engine::UiElement* placeholder, AdPosition position) {
+void BannerAdArea::SetParts(engine::UiElement* contentsPanel, engine::Image* placeholder, AdPosition position) {
     assert(contentsPanel && placeholder && "a banner area needs its contents and the banner's placeholder");
     contents = contentsPanel;
     bannerAd = placeholder;
     bannerPosition = position;
     bannerHeight = placeholder->size.y;
-    if (auto* picture = dynamic_cast<engine::Image*>(placeholder))
-        picture->SetEnabled(false);
+    placeholder->SetEnabled(false);
     placeholder->gameObject().SetActive(false);
     moved_ = 0;
 }

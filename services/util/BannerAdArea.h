@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Image;
 class UiElement;
 }
 
@@ -16,19 +17,19 @@ public:
 
     // Wired once: the placeholder's height becomes the banner's, and its own picture (a guide for
     // whoever lays out the screen) is switched off. Starts inactive.
-    void SetParts(engine::UiElement* contents, engine::UiElement* bannerAd, AdPosition position);
+    void SetParts(engine::UiElement* contents, engine::Image* bannerAd, AdPosition position);
 
     bool Active() const;
     void SetActive(bool active);
 
     engine::UiElement* Contents() const { return contents; }
-    engine::UiElement* BannerAd() const { return bannerAd; }
+    engine::Image* BannerAd() const { return bannerAd; }
     AdPosition BannerPosition() const { return bannerPosition; }
     float BannerHeight() const { return bannerHeight; }
 
 private:
     engine::UiElement* contents = nullptr;
-    engine::UiElement* bannerAd = nullptr;
+    engine::Image* bannerAd = nullptr;
     AdPosition bannerPosition = AdPosition::Bottom;
     float bannerHeight = 100;
     float moved_ = 0;  // how far the edge of contents is moved in now: bannerHeight or 0
