@@ -65,23 +65,42 @@ void TutorialUiManager::Init(MainBoard* mb, GameStageCanvas* canvas) {
     curTutorialData_ = nullptr;
 
     const GameManager& gm = *GameManager::Instance();
-    tutorials_ = gm.GetStageTutorials(mb->stageInfo()->Level());
+    const int level = mb->stageInfo()->Level();
+    tutorials_ = gm.GetStageTutorials(level);
     if (!tutorials_) {
         Hide();
         return;
     }
-    // The steps show the player's own items, so the player must hold them; the two free skills
-    // only need to be owned.
-    for (const ItemData& need : tutorials_->GetRequireItemList()) {
-        const auto& owned = gm.PlayerItemList();
-        const auto it = std::ranges::find(owned, need.itemId_, &ItemData::itemId_);
-        const bool skill = need.itemId_ == ItemID::Item_ID_Check || need.itemId_ == ItemID::Item_ID_Explode;
-        if (it == owned.end() || (!skill && it->count_ < need.count_)) {
+    // An item is taught where the player first gets it, usually before earning it: until the
+    // stage is won, the tutorial hands over what its steps use. A won stage teaches only with the
+    // player's own items, so replays give nothing away.
+    if (!gm.GetStageResult(level))
+        GiveRequiredItems();
+    for (const ItemData& need : tutorials_->GetRequireItemList())
+        if (Shortfall(need) > 0) {
             Hide();
             return;
         }
-    }
     active_ = true;
+}
+
+int TutorialUiManager::Shortfall(const ItemData& need) {
+    const auto& owned = GameManager::Instance()->PlayerItemList();
+    const auto it = std::ranges::find(owned, need.itemId_, &ItemData::itemId_);
+    // The two free skills only need to be owned.
+    const bool skill = need.itemId_ == ItemID::Item_ID_Check || need.itemId_ == ItemID::Item_ID_Explode;
+    if (it == owned.end())
+        return skill ? 1 : need.count_;
+    return skill ? 0 : std::max(0, need.count_ - it->count_);
+}
+
+void TutorialUiManager::GiveRequiredItems() {
+    for (const ItemData& need : tutorials_->GetRequireItemList())
+        if (const int missing = Shortfall(need); missing > 0) {
+            uiCanvas_->ItemManager()->AddItem({need.itemId_, missing});
+            LogWrapper::Instance().Logf(LogType::LT_Info, "TutorialUiManager gives item {0} x{1}",
+                                        static_cast<int>(need.itemId_), missing);
+        }
 }
 
 bool TutorialUiManager::IsShown() const { return Filtering() && parts_.overlay->activeSelf(); }

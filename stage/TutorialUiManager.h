@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/Vector2.h"
+#include "tables/ItemData.h"
 #include "tables/TutorialData.h"
 
 namespace engine {
@@ -94,6 +95,9 @@ public:
     engine::Vector2 HalfScreen() const { return {halfUiWidth_, halfUiHeight_}; }
 
 private:
+    // Units of the item the player lacks for the steps (1 for a free skill not owned).
+    static int Shortfall(const ItemData& need);
+    void GiveRequiredItems();
     void EnterStep();
     void SetupStep();
     engine::Routine ShowStep(const TutorialData& td);

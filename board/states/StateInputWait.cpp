@@ -26,17 +26,20 @@ void MainBoard::StateInputWait::Init(MainBoard* owner) {
 
 void MainBoard::StateInputWait::SsBegin() {
     MainBoard& b = *owner_;
+    // A tutorial's steps point at its hand-placed cells: nothing opens at random under them, and an
+    // opening turn would move the tutorial past its first step unseen.
+    const TutorialUiManager* tutorial = Tutorial(b);
+    const bool teaching = tutorial && tutorial->IsActive();
     if (!startOpenCells_) {
         startOpenCells_ = true;
-        if (b.stageInfo_)
+        if (b.stageInfo_ && !teaching)
             b.OpenRandomCells(b.stageInfo_->StartOpenCells());
     }
     // The grade of the turn that just ended pays this turn's bonus opens.
     const StateDelete* del = b.DeleteState();
     const CellClearGrade ccg = del ? del->cellClearGrade() : CellClearGrade::CCG_None;
     b.ClearTurnVariables();
-    const TutorialUiManager* tutorial = Tutorial(b);
-    if (!tutorial || !tutorial->IsActive())
+    if (!teaching)
         b.OpenBonusCellsByPrevTurn(ccg);
     if (b.recommendCell_)
         b.recommendCell_->SetStartWaitTick(engine::Time::TickCount());

@@ -1,6 +1,8 @@
 // The play script reader: every action word, comments and blank lines, and each kind of bad line.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "app/cli/play/PlayScript.h"
 
 namespace {
@@ -70,6 +72,13 @@ TEST(PlayScriptTest, AnItemLineTakesTheTablesItemWords) {
         EXPECT_EQ(a.item, c.item);
         EXPECT_EQ(a.line, 1);
     }
+    // The tools read a script before they start an engine.
+    std::thread([] {
+        std::string error;
+        const auto script = PlayScript::Parse("item hline", error);
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ(script->Actions()[0].item, ItemID::Item_ID_HLineOpener);
+    }).join();
     // An item line aims at no slot, so no board is too small for it.
     std::string error;
     const auto script = PlayScript::Parse("item hline\nclick 0 0\n", error);
