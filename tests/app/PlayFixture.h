@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/Cli.h"
+#include "tests/support/PlainStages.h"
 #include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
@@ -38,6 +39,17 @@ protected:
             std::filesystem::copy(Source("data"), data, std::filesystem::copy_options::recursive);
             std::filesystem::copy_file(Fixture("LevelTbl.csv"), data / "tables/LevelTbl.csv",
                                        std::filesystem::copy_options::overwrite_existing);
+            testsupport::DropStageContent(data / "tables", {2});
+        }
+        return data.string();
+    }
+    // The shipped tables with stage 2 as it was recorded in this folder's runs: a plain stage,
+    // before it taught the mine scope on its own start cells.
+    std::string PlainData() {
+        const std::filesystem::path data = temp_.Path() / "plain-data";
+        if (!std::filesystem::exists(data)) {
+            std::filesystem::copy(Source("data"), data, std::filesystem::copy_options::recursive);
+            testsupport::DropStageContent(data / "tables", {2});
         }
         return data.string();
     }

@@ -2,6 +2,8 @@
 // output for the same run, what a bad script or stage says, and a profile that keeps the stage's save.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "tests/app/PlayFixture.h"
@@ -51,6 +53,8 @@ TEST_F(PlayTest, ScriptedStagesReplayAsRecorded) {
                                        Fixture(std::string(c.name) + ".script").string()};
         if (c.fixtureData)
             words.insert(words.end(), {"--data", FixtureData()});
+        else if (std::string_view(c.stage) == "2")
+            words.insert(words.end(), {"--data", PlainData()});
         if (c.trace)
             words.push_back("--trace");
         if (c.gold > 0 || c.items) {
@@ -87,8 +91,8 @@ TEST_F(PlayTest, TheSameRunGivesTheSameOutputByteForByte) {
     const Result b = Play({"--stage", "4", "--seed", "21", "--bot", "--trace"});
     ASSERT_EQ(a.rc, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
-    const Result c = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
-    const Result d = Play({"--stage", "2", "--seed", "11", "--script", script, "--trace"});
+    const Result c = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script", script, "--trace"});
+    const Result d = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script", script, "--trace"});
     EXPECT_EQ(c.out, d.out);
     // A tutorial's timed steps and hopping monsters repeat too.
     for (const auto& [stage, seed, name] : {std::tuple{"1", "1", "tutorial-steps"}, std::tuple{"12", "3", ""}}) {
@@ -116,9 +120,59 @@ TEST_F(PlayTest, TheBotFinishesEveryShippedStage) {
         EXPECT_EQ(r.json["result"]["stage"], stage);
         EXPECT_GT(r.json["result"]["clickCount"].get<int>(), 0);
         EXPECT_GT(r.json["turns"].get<int>(), 0);
-        // Stage 1's tutorial is followed to its end: any step the bot got wrong would hold it.
-        EXPECT_EQ(r.json["tutorial"], Json::parse(stage == 1 ? R"({"steps":9,"finished":true})"
-                                                              : R"({"steps":0,"finished":false})"));
+        // The tutorials are followed to their end: any step the bot got wrong would hold one.
+        const std::map<int, int> steps = {{1, 9}, {2, 5}, {5, 3}, {9, 3}, {14, 7}};
+        const auto tutorial = steps.find(stage);
+        EXPECT_EQ(r.json["tutorial"]["steps"], tutorial == steps.end() ? 0 : tutorial->second);
+        EXPECT_EQ(r.json["tutorial"]["finished"], tutorial != steps.end());
+    }
+}
+
+// Each counted item and the switch are taught on the stage that first gives them: the steps run on
+// the stage's own start cells, the units the steps use are handed over and spent, and the item
+// leaves on the board what its lesson says.
+TEST_F(PlayTest, EachItemIsTaughtOnTheStageThatFirstGivesIt) {
+    const struct Case {
+        const char* stage;
+        const char* script;
+        int steps;
+        int itemId;  // the item taught, with no unit left: the one handed over was spent
+        int y;               // a row of the board afterwards, from the bottom:
+        const char* cells;   // G, M, E closed (* marked), or the hint of an open cell
+    } cases[] = {
+        // The scope marks the mine beside the corner's -1; the gem under it is opened and the mine falls.
+        {"2", "click 0 0\nitem minescope\nclick 1 1\nnext\nclick 1 0\n", 5, 3, 0, "-1 M* E E E"},
+        // The row opener marks the bottom row's gems and mine and opens the rest.
+        {"5", "item hline\nclick 3 0\nnext\n", 3, 4, 0, "G* -1 M* -1 G* +1"},
+        // The 3x3 opener around the middle mine.
+        {"9", "item ninecells\nclick 3 2\nnext\n", 3, 5, 1, "G E G* -1 G* E G"},
+        // Two flagged mines opened by the switch (a skill: its unit stays).
+        {"14", "next\nitem check\nclick 1 4\nclick 5 4\nitem explode\nnext\n", 7, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const Result r = Play({"--stage", c.stage, "--seed", "1", "--script", WriteFile("teach.script", c.script)});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(r.json["tutorial"], Json({{"steps", c.steps}, {"finished", true}}));
+        EXPECT_EQ(r.json["result"]["explodeMine"], 0);
+        if (c.itemId)
+            EXPECT_EQ(r.json["items"].back(), Json({{"itemid", c.itemId}, {"itemcount", 0}}));
+        else
+            EXPECT_EQ(r.json["result"]["findMine"], 2);
+        if (!c.cells)
+            continue;
+        const Json& board = r.json["board"];
+        std::string row;
+        for (const Json& cell : board[board.size() - 1 - static_cast<std::size_t>(c.y)]) {
+            if (!row.empty())
+                row += ' ';
+            const int hint = cell["hint"].get<int>();
+            if (cell["open"].get<bool>())
+                row += (hint > 0 ? "+" : "") + std::to_string(hint);
+            else
+                row += cell["type"].get<std::string>().substr(3, 1) + (cell["checked"].get<bool>() ? "*" : "");
+        }
+        EXPECT_EQ(row, c.cells);
     }
 }
 
@@ -241,7 +295,7 @@ TEST_F(PlayTest, NextOrSkipWithoutATutorialIsTheScriptsFault) {
         int steps;
     };
     const Case cases[] = {
-        {"a stage without one", "2", "click 0 4\nnext\n",
+        {"a stage without one", "3", "click 0 4\nnext\n",
          "deepfold-cli play: script line 2: no tutorial is shown\n", 0},
         {"after it was skipped", "1", "skip\n# again\nskip\n",
          "deepfold-cli play: script line 3: no tutorial is shown\n", 1},
@@ -275,7 +329,7 @@ TEST_F(PlayTest, TheReportEndsWithTheMonstersAndTheTutorial) {
         {"a click on one is refused", "8", "click 6 1\nclick 1 5\n",
          R"([{"id":1,"x":1,"y":5,"life":1},{"id":1,"x":6,"y":1,"life":1}])"},
         {"a flood takes the life of the one on (6, 1)", "8", "click 6 0\n", R"([{"id":1,"x":1,"y":5,"life":1}])"},
-        {"a stage without monsters", "2", "wait 0\n", "[]"},
+        {"a stage without monsters", "3", "wait 0\n", "[]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +368,8 @@ TEST_F(PlayTest, AnItemTheBarLacksStopsTheScriptAtItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> words{"--stage", "2", "--seed", "11", "--script", WriteFile("item.script", c.script)};
+        std::vector<std::string> words{"--data", PlainData(), "--stage", "2", "--seed", "11", "--script",
+                                       WriteFile("item.script", c.script)};
         if (c.items) {
             const auto profile = TempPath("profile-lacks");
             std::filesystem::remove_all(profile);
@@ -350,7 +405,8 @@ TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
         SCOPED_TRACE(c.name);
         const auto profile = TempPath(std::string("profile-scope-") + (c.paid ? "paid" : "units"));
         SeedProfile(profile, 500, c.items);
-        const Result r = Play({"--stage", "2", "--seed", "11", "--script", script, "--profile", profile.string()});
+        const Result r = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script", script, "--profile",
+                               profile.string()});
         ASSERT_EQ(r.rc, 0) << r.err;
         EXPECT_EQ(r.json["items"], Json::parse(c.after));
         if (c.paid)
@@ -367,7 +423,8 @@ TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
         EXPECT_EQ(r.json["remainClickCount"], 20);
     }
     // A fresh player starts with the two skills and no gold.
-    const Result fresh = Play({"--stage", "2", "--seed", "11", "--script", WriteFile("none.script", "wait 0\n"), "--memory"});
+    const Result fresh = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script",
+                               WriteFile("none.script", "wait 0\n"), "--memory"});
     ASSERT_EQ(fresh.rc, 0) << fresh.err;
     EXPECT_EQ(fresh.json["items"], Json::parse(R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])"));
     EXPECT_EQ(fresh.json["gold"], 0);

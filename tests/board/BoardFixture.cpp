@@ -95,6 +95,8 @@ void BoardFixture::StartStage(std::string_view picture, const Level& lv) {
     ads->UseSdk(std::move(fake));
     gm_->SetSelectedStage(1);
     gm_->PlayerItemList().assign(lv.items.begin(), lv.items.end());
+    if (lv.won)
+        gm_->PlayerRecordList().push_back({1, 1, lv.star1});
     engine::SceneManager::AddScene(2, "GameStage", &StageSceneBuilder::Build);
     engine::SceneManager::AddScene(3, "Result", [] { engine::GameObject::Create("ResultScene"); });
     gm_->ChangeScene(SceneState::SS_Entry, SceneState::SS_GameStage);

@@ -50,6 +50,7 @@ struct Level {
     std::vector<std::pair<std::string, std::string>> tables;
     // What the player owns when the stage starts (a count of 0 is an owned kind without units).
     std::vector<ItemData> items;
+    bool won = false;  // the player already holds a record of the stage
 };
 
 // An advertising SDK whose interstitial is loaded while `available`, and closes on demand;

@@ -101,6 +101,13 @@ protected:
         const BaseItem* item = Canvas().ItemManager()->SelectedItem();
         return item ? item->ID() : ItemID::Item_ID_None;
     }
+    // Units of the item in the player's list; -1 when the player has no record of it.
+    int Held(ItemID id) const {
+        for (const ItemData& d : Manager().PlayerItemList())
+            if (d.itemId_ == id)
+                return d.count_;
+        return -1;
+    }
     int Flagged() const {
         int n = 0;
         for (int y = 0; y < Board().Height(); ++y)
@@ -322,34 +329,80 @@ TEST_F(TutorialTest, ItRunsOnlyWhenThePlayerHoldsWhatItsStepsUse) {
         std::string rows;
         std::vector<ItemData> items;
         bool runs;
+        ItemData held;  // afterwards: the item the steps name, with the units the player holds
     } cases[] = {
-        {"a stage without steps", "2,,All,,,,,,,true,a\n", {}, false},
+        {"a stage without steps", "2,,All,,,,,,,true,a\n", {}, false, {}},
         {"two mine scope steps and one mine scope", "1,,All,,,,,,minescope,,a\n1,,All,,,,,,minescope,,b\n",
-         {{ItemID::Item_ID_Minescope, 1}}, false},
+         {{ItemID::Item_ID_Minescope, 1}}, false, {ItemID::Item_ID_Minescope, 1}},
         {"two mine scope steps and two mine scopes", "1,,All,,,,,,minescope,,a\n1,,All,,,,,,minescope,,b\n",
-         {{ItemID::Item_ID_Minescope, 2}}, true},
-        {"a row opener step and none owned", "1,,All,,,,,,hline,,a\n", {{ItemID::Item_ID_Check, 3}}, false},
+         {{ItemID::Item_ID_Minescope, 2}}, true, {ItemID::Item_ID_Minescope, 2}},
+        {"a row opener step and none owned", "1,,All,,,,,,hline,,a\n", {{ItemID::Item_ID_Check, 3}}, false, {}},
         {"two flag steps and the flag owned without units", "1,,All,,,,,,check,,a\n1,,All,,,,,,check,,b\n",
-         {{ItemID::Item_ID_Check, 0}}, true},
-        {"a flag step and no flag", "1,,All,,,,,,check,,a\n", {{ItemID::Item_ID_Explode, 1}}, false},
+         {{ItemID::Item_ID_Check, 0}}, true, {ItemID::Item_ID_Check, 0}},
+        {"a flag step and no flag", "1,,All,,,,,,check,,a\n", {{ItemID::Item_ID_Explode, 1}}, false, {}},
         {"a switch step and the switch without units", "1,,All,,,,,,explode,,a\n", {{ItemID::Item_ID_Explode, 0}},
-         true},
+         true, {ItemID::Item_ID_Explode, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        StartStage(kBoard, Steps(c.rows, c.items));
+        // Won before, so the tutorial hands nothing over.
+        Level lv = Steps(c.rows, c.items);
+        lv.won = true;
+        StartStage(kBoard, lv);
         EXPECT_EQ(Tutorial().IsActive(), c.runs);
         BeginPlay();
         RunFor(0.5);
         EXPECT_EQ(Tutorial().IsShown(), c.runs);
         EXPECT_EQ(Overlay()->activeSelf(), c.runs);
         EXPECT_EQ(Shown(), c.runs ? "a" : "-");
+        if (c.held.itemId_ != ItemID::Item_ID_None) {
+            EXPECT_EQ(Held(c.held.itemId_), c.held.count_);
+        }
         if (!c.runs) {
             Click(0, 1);
             EXPECT_TRUE(CellAt(0, 1)->IsOpen());
         }
     }
+}
+
+TEST_F(TutorialTest, UntilTheStageIsWonItHandsOverWhatItsStepsUse) {
+    const struct Case {
+        const char* what;
+        std::string rows;
+        std::vector<ItemData> items;
+        ItemData held;  // afterwards
+    } cases[] = {
+        {"a mine scope short of two steps", "1,,All,,,,,,minescope,,a\n1,,All,,,,,,minescope,,b\n",
+         {{ItemID::Item_ID_Minescope, 1}}, {ItemID::Item_ID_Minescope, 2}},
+        {"a row opener never owned", "1,,All,,,,,,hline,,a\n", {{ItemID::Item_ID_Check, 0}},
+         {ItemID::Item_ID_HLineOpener, 1}},
+        {"more units than the steps use", "1,,All,,,,,,ninecells,,a\n", {{ItemID::Item_ID_OpenerInNineCells, 3}},
+         {ItemID::Item_ID_OpenerInNineCells, 3}},
+        {"a flag never owned", "1,,All,,,,,,check,,a\n1,,All,,,,,,check,,b\n", {}, {ItemID::Item_ID_Check, 1}},
+        {"a switch owned without units", "1,,All,,,,,,explode,,a\n", {{ItemID::Item_ID_Explode, 0}},
+         {ItemID::Item_ID_Explode, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Begin(Steps(c.rows, c.items));
+        EXPECT_EQ(Shown(), "a");
+        EXPECT_EQ(Held(c.held.itemId_), c.held.count_);
+        // The units are the player's, in the bar and in the save.
+        EXPECT_NE(Canvas().ItemManager()->GetItemButton(c.held.itemId_), nullptr);
+    }
+}
+
+TEST_F(TutorialTest, AStageWithATutorialOpensNoCellAtRandom) {
+    // Without steps the four safe cells of this board open at the first wait (HintsBonusTest).
+    Level lv = Steps("1,,All,,,,,,,true,a\n" + std::string(kThenB));
+    lv.startOpen = 4;
+    Begin(lv, "G . G . M\n. . . . .\n");
+    EXPECT_EQ(Shown(), "a");  // not moved on by an opening turn
+    EXPECT_EQ(Tutorial().StepsEntered(), 1);
+    EXPECT_EQ(Seen(), "# # # # #\n# # # # #\n");
+    EXPECT_EQ(Info().Turns(), 1);
 }
 
 // Canvas rectangles, edges included.

@@ -18,6 +18,7 @@
 #include "stage/GameStageCanvas.h"
 #include "stage/GoalWindow.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/PlainStages.h"
 
 using testsupport::HeadlessGame;
 
@@ -34,6 +35,7 @@ protected:
                 std::filesystem::copy_file(
                     std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "tests/scenes/fixtures/LevelTbl.csv",
                     tables / "LevelTbl.csv", std::filesystem::copy_options::overwrite_existing);
+                testsupport::DropStageContent(tables, {2});
             };
         game_.StartScenes(kSeed, levels);
     }
