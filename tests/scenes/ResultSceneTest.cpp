@@ -192,6 +192,8 @@ TEST_F(ResultSceneTest, AnAttemptChangesLevelRewardsAndRecordAsItsOutcomeSays) {
         const auto* banner = Part(canvas, "ResultWindow/Banner")->GetComponent<engine::Image>();
         ASSERT_NE(banner->sprite(), nullptr);
         EXPECT_EQ(banner->sprite()->name, c.banner ? SpriteNames::kResultSuccess : SpriteNames::kResultFailure);
+        // The plaque's word is text, in the player's language.
+        EXPECT_EQ(TextOf(canvas, "ResultWindow/Banner/Word"), c.banner ? "SUCCESS!" : "FAILED");
         EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), UtilityFunctions::ConvIntToCommaFormatNumber(c.rec.score_));
         EXPECT_EQ(gm_->Player().Level(), c.levelAfter);
         EXPECT_EQ(gm_->Player().Gold() - gold, c.goldPaid);
@@ -465,6 +467,27 @@ TEST_F(ResultSceneTest, StaticTextsCarryTheirKeysInTheChosenLanguage) {
     for (const char* key : {"stage.result.map", "stage.result.retry", "stage.result.next", "result.detail.time",
                             "result.score"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+}
+
+TEST_F(ResultSceneTest, TheBannersWordIsInThePlayersLanguageOnEveryLayer) {
+    gm_->settings.language_ = 2;  // Korean
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        ResultCanvas* canvas = EnterResult(Attempt(1, success ? 1 : 0, 500, success));
+        ASSERT_NE(canvas, nullptr);
+        const std::string word = success ? "성공!" : "실패";
+        GameObject* banner = Part(canvas, "ResultWindow/Banner");
+        const auto layers = banner->GetComponentsInChildren<engine::Text>();
+        ASSERT_GT(layers.size(), 1u);
+        for (const engine::Text* layer : layers)
+            EXPECT_EQ(layer->text(), word);
+        // The face, over its outline, in the banner's colour: gold or coral.
+        const engine::Text* face = layers.back();
+        EXPECT_EQ(face, Part(canvas, "ResultWindow/Banner/Word")->GetComponent<engine::Text>());
+        EXPECT_GT(face->color().r, 0.9f);
+        EXPECT_EQ(face->color().g > 0.7f, success);
+        BackToMap();
+    }
 }
 
 TEST_F(ResultSceneTest, TheLanguageWindowGetsOnlyTheTextsOnTheScreen) {
