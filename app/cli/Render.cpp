@@ -31,11 +31,15 @@ On the map, --window opens one of its windows from its button first:
   rating        the rating prompt (the options' rating button)
   achievements  the achievements the local services hold
   leaderboard   the best scores the local services hold
+  brief         the brief of stage N (its goals, best score and start button)
+  tip           the tip that follows stage N's brief, when the briefing table
+                has one
 
 options:
   --scene NAME        entry, map, stage or result
   --out FILE.png      the picture to write
-  --stage N           the stage of stage and result (default 1)
+  --stage N           the stage of stage and result, or of the map's brief and
+                      tip windows (default 1)
   --script FILE       actions to play in the stage before it is drawn (stage only)
   --seed S            the master seed of every random generator
   --size WxH          the picture's size in pixels (default 720x1280); a wider

@@ -142,7 +142,9 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
         {{"--scene", "stage", "--stage", "0", "--out", out},
          "deepfold-cli render: --stage '0' is not a stage number (1 or more)\n"},
         {{"--scene", "map", "--stage", "2", "--out", out},
-         "deepfold-cli render: --stage goes with --scene stage or result\n"},
+         "deepfold-cli render: --stage goes with --scene stage or result, or the map's brief or tip window\n"},
+        {{"--scene", "map", "--window", "tip", "--stage", "2", "--out", out},
+         "deepfold-cli render: stage 2 has no tip (the briefing table names none)\n"},
         {{"--scene", "result", "--script", badScript, "--out", out},
          "deepfold-cli render: --script goes with --scene stage\n"},
         {{"--scene", "stage", "--script", badScript, "--out", out},
@@ -164,8 +166,8 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
         {{"--scene", "stage", "--stage", "99999", "--size", "9x16", "--out", out},
          "deepfold-cli render: stage 99999 is not in the level table (it has stages 1 to "},
         {{"--scene", "map", "--window", "bank", "--out", out},
-         "deepfold-cli render: --window 'bank' is not shop, options, language, rating, achievements or "
-         "leaderboard\n"},
+         "deepfold-cli render: --window 'bank' is not shop, options, language, rating, achievements, "
+         "leaderboard, brief or tip\n"},
         {{"--scene", "stage", "--window", "shop", "--out", out}, "deepfold-cli render: --window goes with --scene map\n"},
         {{"--scene", "map", "--language", "ko", "--out", out},
          "deepfold-cli render: --language 'ko' is not a language code (1 or more)\n"},

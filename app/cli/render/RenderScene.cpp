@@ -20,6 +20,9 @@
 #include "game/GameManager.h"
 #include "game/OptionWindow.h"
 #include "game/StageMapCanvas.h"
+#include "stage/BriefWindow.h"
+#include "stage/TipWindow.h"
+#include "tables/BriefingData.h"
 #include "tables/LanguageData.h"
 #include "tables/UiTranslator.h"
 
@@ -32,6 +35,7 @@ enum class RenderScene : int { Entry = 0, Map = 1, Stage = 2, Result = 3 };
 // first animations; the result screen also counts its score up and lights its stars.
 constexpr double kEntrySeconds = 0.5;
 constexpr double kSettleSeconds = 2;
+constexpr double kTipSettleSeconds = 1;
 constexpr double kResultSettleSeconds = 8;
 constexpr double kResultLoadSeconds = 10;
 
@@ -49,8 +53,8 @@ std::optional<RenderScene> SceneNamed(const std::string& name) {
 
 // The windows --window opens, by name.
 const std::vector<std::string>& WindowNames() {
-    static const std::vector<std::string> names{"shop", "options", "language", "rating", "achievements",
-                                                "leaderboard"};
+    static const std::vector<std::string> names{"shop",         "options",     "language", "rating",
+                                                "achievements", "leaderboard", "brief",    "tip"};
     return names;
 }
 
@@ -88,8 +92,10 @@ std::optional<Request> ReadRequest(const Args& args, std::ostream& err) {
             err << kRenderTool << ": --stage '" << *word << "' is not a stage number (1 or more)\n";
             return std::nullopt;
         }
-        if (r.scene != RenderScene::Stage && r.scene != RenderScene::Result) {
-            err << kRenderTool << ": --stage goes with --scene stage or result\n";
+        const std::optional<std::string> window = args.Option("--window");
+        const bool stageWindow = r.scene == RenderScene::Map && window && (*window == "brief" || *window == "tip");
+        if (r.scene != RenderScene::Stage && r.scene != RenderScene::Result && !stageWindow) {
+            err << kRenderTool << ": --stage goes with --scene stage or result, or the map's brief or tip window\n";
             return std::nullopt;
         }
         r.stage = *stage;
@@ -116,7 +122,7 @@ std::optional<Request> ReadRequest(const Args& args, std::ostream& err) {
         const auto& names = WindowNames();
         if (std::find(names.begin(), names.end(), *word) == names.end()) {
             err << kRenderTool << ": --window '" << *word
-                << "' is not shop, options, language, rating, achievements or leaderboard\n";
+                << "' is not shop, options, language, rating, achievements, leaderboard, brief or tip\n";
             return std::nullopt;
         }
         if (r.scene != RenderScene::Map) {
@@ -161,11 +167,25 @@ bool ApplyLanguage(GameManager& gm, int code, std::ostream& err) {
 }
 
 // Opens the window from the map's own handlers, as its buttons do, and lets it settle.
-bool OpenWindow(GameSession& session, const std::string& name, std::string& error) {
+bool OpenWindow(GameSession& session, const std::string& name, int stage, std::string& error) {
     auto* map = engine::FindObjectOfType<StageMapCanvas>();
     if (!map) {
         error = "the stage map is not on screen";
         return false;
+    }
+    if (name == "brief" || name == "tip") {
+        GameManager& gm = *session.Manager();
+        gm.SetSelectedStage(stage);
+        map->OpenBriefWindow();
+        if (name == "tip") {
+            // As the brief's start button goes on to it, whatever stages the player has opened.
+            map->Tip()->WindowShowHide(true);
+            map->Tip()->Init(*gm.GetBriefingData(stage));
+            map->Brief()->WindowShowHide(false);
+            // The tip goes on to the stage after a few seconds.
+            session.Runner().RunFor(kTipSettleSeconds);
+            return true;
+        }
     }
     if (name == "shop")
         map->OnGoldButtonClick();
@@ -201,8 +221,13 @@ bool ReachScene(GameSession& session, const Request& r, std::ostream& err, std::
         return false;
     }
     if (r.scene == RenderScene::Map) {
+        if (r.window == "tip" && !session.Manager()->GetBriefingData(r.stage)) {
+            err << kRenderTool << ": stage " << r.stage << " has no tip (the briefing table names none)\n";
+            rc = kExitUsage;
+            return false;
+        }
         session.Runner().RunFor(kSettleSeconds);
-        if (r.window && !OpenWindow(session, *r.window, error)) {
+        if (r.window && !OpenWindow(session, *r.window, r.stage, error)) {
             rc = kExitProblems;
             return false;
         }
