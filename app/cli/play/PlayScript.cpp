@@ -85,8 +85,8 @@ std::optional<std::string> ReadAction(const std::vector<std::string_view>& words
             return TextFormat::Format("item takes only NAME, found '{0}' after it", words[2]);
         // The words the tables use for items, so that a designer writes one name everywhere. A
         // script is read before any engine runs, so it keeps its own copy of the words.
-        struct Words : StringToIdManager {};
-        Words dictionary;
+        struct ItemWords : StringToIdManager {};
+        ItemWords dictionary;
         dictionary.Init();
         action.item = dictionary.ConvStringToItemID(words[1]);
         if (action.item == ItemID::Item_ID_None)
