@@ -108,7 +108,7 @@ TEST_F(PlayTest, TheSameRunGivesTheSameOutputByteForByte) {
 }
 
 TEST_F(PlayTest, TheBotFinishesEveryShippedStage) {
-    for (int stage = 1; stage <= 18; ++stage) {
+    for (int stage = 1; stage <= 60; ++stage) {
         SCOPED_TRACE(stage);
         const Result r = Play({"--stage", std::to_string(stage), "--seed", "1", "--bot"});
         ASSERT_EQ(r.rc, 0) << r.err;
@@ -141,8 +141,8 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
          "deepfold-cli play: script line 3: the waits add up to more than 3600 seconds\n"},
         {"an option twice", nullptr, {"--stage", "1", "--bot", "--seed", "1", "--seed", "2"},
          "deepfold-cli play: --seed is given twice (see --help)\n"},
-        {"unknown stage", "click 0 0\n", {"--stage", "19"},
-         "deepfold-cli play: stage 19 is not in the level table (it has stages 1 to 18)\n"},
+        {"unknown stage", "click 0 0\n", {"--stage", "61"},
+         "deepfold-cli play: stage 61 is not in the level table (it has stages 1 to 60)\n"},
         {"stage zero", nullptr, {"--stage", "0", "--bot"}, "deepfold-cli play: --stage '0' is not a stage number (1 or more)\n"},
         {"no stage", nullptr, {"--bot"}, "deepfold-cli play: --stage N is missing (see --help)\n"},
         {"script and bot", "click 0 0\n", {"--stage", "1", "--bot"}, "deepfold-cli play: give either --script FILE or --bot\n"},
