@@ -336,6 +336,9 @@ TEST_F(PlayTest, AnItemTheBarLacksStopsTheScriptAtItsLine) {
 TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
     // Shipped stage 2 with seed 11: gems lie under (1, 3) and (3, 3).
     const std::string script = WriteFile("scope.script", "item minescope\nclick 1 3\nitem minescope\nclick 3 3\n");
+    // The stage as it starts, nothing done: its whole allowance of clicks.
+    const Result fresh = Play({"--stage", "2", "--seed", "11", "--script", WriteFile("none.script", "wait 0\n"), "--memory"});
+    ASSERT_EQ(fresh.rc, 0) << fresh.err;
     struct Case {
         const char* name;
         const char* items;
@@ -364,11 +367,9 @@ TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
             EXPECT_EQ(cell["open"], false);
             EXPECT_EQ(cell["checked"], true);
         }
-        EXPECT_EQ(r.json["remainClickCount"], 20);
+        EXPECT_EQ(r.json["remainClickCount"], fresh.json["remainClickCount"]);
     }
     // A fresh player starts with the two skills and no gold.
-    const Result fresh = Play({"--stage", "2", "--seed", "11", "--script", WriteFile("none.script", "wait 0\n"), "--memory"});
-    ASSERT_EQ(fresh.rc, 0) << fresh.err;
     EXPECT_EQ(fresh.json["items"], Json::parse(R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])"));
     EXPECT_EQ(fresh.json["gold"], 0);
 }
