@@ -4,7 +4,7 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 WERROR    := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test play sanitize fuzz soak bench clean
+.PHONY: deps build test play sanitize fuzz soak bench balance clean
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,10 @@ fuzz: deps
 # The long runs the default tests keep short: the store's kill test with 1,000 kills (60 in `make test`).
 soak: build
 	@DEEPFOLD_KILLS=1000 $(BUILD)/bin/test_engine --gtest_filter='SqlitePrefsStoreCrashTest.*'
+
+# docs/balance.md's figures and docs/balance.png, from simulate with the doc's seed and attempts.
+balance: build
+	@python3 tools/balance-doc.py run $(BUILD)/bin/deepfold-cli
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done

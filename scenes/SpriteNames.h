@@ -60,9 +60,9 @@ public:
     static constexpr std::string_view kFxBigStar = "fx_big_star";
     static constexpr std::string_view kRecommendMarker = "recommend_marker";
 
-    // Monsters on board slots, "monster_{id}" and its hurt frame "monster_{id}_hit", by BlockerTbl id 1 … 4;
+    // Monsters on board slots, "monster_{id}" and its hurt frame "monster_{id}_hit", by BlockerTbl id 1 … 5;
     // the pips of its lives (one each, full or spent) and the puff it leaves when it dies.
-    static constexpr int kMonsterKinds = 4;
+    static constexpr int kMonsterKinds = 5;
     static std::string Monster(int id);
     static std::string MonsterHit(int id);
     static std::vector<std::string> Monsters();  // per id: idle, then hit

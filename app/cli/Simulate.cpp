@@ -40,6 +40,7 @@ standard output):
                    {"p10", "p50", "p90"}: the 10th, 50th and 90th percentiles
                    (nearest rank) of the score, the clicks left at the end and
                    the turns started
+    "scoreMean"    the mean score per attempt
     "findGem", "findMine", "explodeMine"
                    means per attempt
     "gameSeconds"  game time spent, from entering the stage to its end, summed

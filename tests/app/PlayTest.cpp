@@ -112,7 +112,7 @@ TEST_F(PlayTest, TheSameRunGivesTheSameOutputByteForByte) {
 }
 
 TEST_F(PlayTest, TheBotFinishesEveryShippedStage) {
-    for (int stage = 1; stage <= 18; ++stage) {
+    for (int stage = 1; stage <= 60; ++stage) {
         SCOPED_TRACE(stage);
         const Result r = Play({"--stage", std::to_string(stage), "--seed", "1", "--bot"});
         ASSERT_EQ(r.rc, 0) << r.err;
@@ -195,8 +195,8 @@ TEST_F(PlayTest, ABadScriptLineOrStageStopsTheRunBeforeTheStage) {
          "deepfold-cli play: script line 3: the waits add up to more than 3600 seconds\n"},
         {"an option twice", nullptr, {"--stage", "1", "--bot", "--seed", "1", "--seed", "2"},
          "deepfold-cli play: --seed is given twice (see --help)\n"},
-        {"unknown stage", "click 0 0\n", {"--stage", "19"},
-         "deepfold-cli play: stage 19 is not in the level table (it has stages 1 to 18)\n"},
+        {"unknown stage", "click 0 0\n", {"--stage", "61"},
+         "deepfold-cli play: stage 61 is not in the level table (it has stages 1 to 60)\n"},
         {"stage zero", nullptr, {"--stage", "0", "--bot"}, "deepfold-cli play: --stage '0' is not a stage number (1 or more)\n"},
         {"no stage", nullptr, {"--bot"}, "deepfold-cli play: --stage N is missing (see --help)\n"},
         {"script and bot", "click 0 0\n", {"--stage", "1", "--bot"}, "deepfold-cli play: give either --script FILE or --bot\n"},
@@ -391,6 +391,10 @@ TEST_F(PlayTest, AnItemTheBarLacksStopsTheScriptAtItsLine) {
 TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
     // Shipped stage 2 with seed 11: gems lie under (1, 3) and (3, 3).
     const std::string script = WriteFile("scope.script", "item minescope\nclick 1 3\nitem minescope\nclick 3 3\n");
+    // The stage as it starts, nothing done: its whole allowance of clicks.
+    const Result fresh = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script",
+                               WriteFile("none.script", "wait 0\n"), "--memory"});
+    ASSERT_EQ(fresh.rc, 0) << fresh.err;
     struct Case {
         const char* name;
         const char* items;
@@ -420,12 +424,9 @@ TEST_F(PlayTest, AMineScopeUseTakesAUnitThenGold) {
             EXPECT_EQ(cell["open"], false);
             EXPECT_EQ(cell["checked"], true);
         }
-        EXPECT_EQ(r.json["remainClickCount"], 20);
+        EXPECT_EQ(r.json["remainClickCount"], fresh.json["remainClickCount"]);
     }
     // A fresh player starts with the two skills and no gold.
-    const Result fresh = Play({"--data", PlainData(), "--stage", "2", "--seed", "11", "--script",
-                               WriteFile("none.script", "wait 0\n"), "--memory"});
-    ASSERT_EQ(fresh.rc, 0) << fresh.err;
     EXPECT_EQ(fresh.json["items"], Json::parse(R"([{"itemid":1,"itemcount":1},{"itemid":2,"itemcount":1}])"));
     EXPECT_EQ(fresh.json["gold"], 0);
 }

@@ -38,7 +38,7 @@ TEST_F(SimulateTest, EachAttemptIsThePlayOfItsOwnSeedAndTheReportCountsThem) {
         for (int stage : {5, 6}) {
             SCOPED_TRACE("stage " + std::to_string(stage));
             const Json& s = sim.json["stages"][static_cast<std::size_t>(stage - 5)];
-            int wins = 0, gems = 0, mines = 0, exploded = 0;
+            int wins = 0, gems = 0, mines = 0, exploded = 0, points = 0;
             std::vector<int> stars(4, 0), scores, clicksLeft, turns;
             for (int i = 0; i < kAttempts; ++i) {
                 // As --help says: seed x 10^9 + stage x 10^6 + attempt.
@@ -49,6 +49,7 @@ TEST_F(SimulateTest, EachAttemptIsThePlayOfItsOwnSeedAndTheReportCountsThem) {
                 wins += r["success"].get<bool>() ? 1 : 0;
                 ++stars[r["starCount"].get<std::size_t>()];
                 scores.push_back(r["score"].get<int>());
+                points += r["score"].get<int>();
                 clicksLeft.push_back(play.json["remainClickCount"].get<int>());
                 turns.push_back(play.json["turns"].get<int>());
                 gems += r["findGem"].get<int>();
@@ -64,6 +65,7 @@ TEST_F(SimulateTest, EachAttemptIsThePlayOfItsOwnSeedAndTheReportCountsThem) {
                 std::sort(values.begin(), values.end());
                 EXPECT_EQ(s[name], (Json{{"p10", values[0]}, {"p50", values[1]}, {"p90", values[2]}})) << name;
             }
+            EXPECT_DOUBLE_EQ(s["scoreMean"].get<double>(), points / double(kAttempts));
             EXPECT_DOUBLE_EQ(s["findGem"].get<double>(), gems / double(kAttempts));
             EXPECT_DOUBLE_EQ(s["findMine"].get<double>(), mines / double(kAttempts));
             EXPECT_DOUBLE_EQ(s["explodeMine"].get<double>(), exploded / double(kAttempts));

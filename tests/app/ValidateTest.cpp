@@ -159,13 +159,9 @@ protected:
     const fs::path folder_ = temp_.Path() / "data";
 };
 
-// Stage 12's second monster entry is kept as the designer wrote it; it only warns.
-TEST_F(ValidateTest, ShippedDataHasNoProblem) {
+TEST_F(ValidateTest, ShippedDataHasNoProblemNorWarning) {
     const Result run = Validate({"--data", DEEPFOLD_SOURCE_DIR "/data"});
-    EXPECT_EQ(run.out,
-              "StageBlockerTbl: row 5: warning: stage 12's BlockerID01 1 never places a monster: Delay01 5:5 keeps it "
-              "from the start and Count01 1:0 allows no attempt by turns; write Count01 1:1 (or 1:-1), or Delay01 0:5\n"
-              "ok\n");
+    EXPECT_EQ(run.out, "ok\n");
     EXPECT_EQ(run.status, cli::kExitOk);
     EXPECT_EQ(run.err, "");
 }

@@ -48,8 +48,9 @@ constexpr const char* kLevels =
     "RewardId,DropItemId,StartOpen,RecommendWaitSec\n"
     "1,5,5,9,4,6,0,0,2,0,1,1,20,0,300,1200,2200,1,1,0,5\n"
     "2,5,5,9,4,6,0,0,2,0,1,1,20,0,300,1200,2200,77,1,0,5\n"
-    "3,5,5,9,4,6,0,0,2,0,1,1,20,0,300,1200,2200,9,1,0,5\n";
-constexpr const char* kExtraReward = "9,utility,clickcount,5,money,gold,10,,,\n";
+    "3,5,5,9,4,6,0,0,2,0,1,1,20,0,300,1200,2200,99,1,0,5\n";
+// An id the shipped table does not use, so that this row is the one found.
+constexpr const char* kExtraReward = "99,utility,clickcount,5,money,gold,10,,,\n";
 
 // Shipped reward 1: 20 gold, one mine scope, 60 gold.
 constexpr int kStage1Gold0 = 20;

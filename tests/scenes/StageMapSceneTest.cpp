@@ -243,7 +243,7 @@ TEST_F(StageMapSceneTest, ATallScreenGivesTheListItsExtraHeightAndStillRecyclesW
 }
 
 TEST_F(StageMapSceneTest, ATableShorterThanTheShortcutsHidesTheRestAndNeverLabelsPastItsEnd) {
-    StartGame();  // the shipped 18 stages
+    StartGame(18);
     ASSERT_EQ(Gm()->LastStageNumber(), 18);
     ExpectWindowCovers(18);
     for (int s = 19; s <= 24; ++s)
@@ -262,14 +262,16 @@ TEST_F(StageMapSceneTest, ATableShorterThanTheShortcutsHidesTheRestAndNeverLabel
 }
 
 TEST_F(StageMapSceneTest, TheLastStageShowsItsStarsOnceClearedThoughTheLevelCannotPassIt) {
-    StartGame();  // the shipped 18 stages
-    SetLevel(18);
+    StartGame();  // the shipped campaign
+    const int lastStage = Gm()->LastStageNumber();
+    ASSERT_GT(lastStage, 24);  // past the first window of shortcuts
+    SetLevel(lastStage);
     ASSERT_NE(Revisit(), nullptr);
-    EXPECT_FALSE(ShortcutOf(18)->Elements().starCount->gameObject().activeSelf());
+    EXPECT_FALSE(ShortcutOf(lastStage)->Elements().starCount->gameObject().activeSelf());
 
-    AddRecord(18, 2, 5000);
+    AddRecord(lastStage, 2, 5000);
     ASSERT_NE(Revisit(), nullptr);
-    StageShortcut* last = ShortcutOf(18);
+    StageShortcut* last = ShortcutOf(lastStage);
     EXPECT_TRUE(last->IsClear());
     EXPECT_TRUE(last->Elements().starCount->gameObject().activeSelf());
     EXPECT_EQ(SpriteName(last->Elements().starCount), "stars_2");

@@ -32,12 +32,13 @@ BalanceReport::Json BalanceReport::Stage(int stage, const std::vector<StageAttem
     int wins = 0;
     std::array<int, 4> stars{};
     std::vector<int> score, clicksLeft, turns;
-    long long gems = 0, mines = 0, exploded = 0;
+    long long gems = 0, mines = 0, exploded = 0, points = 0;
     double gameSeconds = 0, wallSeconds = 0;
     for (const StageAttempt::Outcome& o : outcomes) {
         wins += o.success ? 1 : 0;
         ++stars[static_cast<std::size_t>(std::clamp(o.stars, 0, 3))];
         score.push_back(o.score);
+        points += o.score;
         clicksLeft.push_back(o.clicksLeft);
         turns.push_back(o.turns);
         gems += o.findGem;
@@ -52,6 +53,7 @@ BalanceReport::Json BalanceReport::Stage(int stage, const std::vector<StageAttem
                 {"wins", wins},
                 {"stars", stars},
                 {"score", Percentiles(std::move(score))},
+                {"scoreMean", static_cast<double>(points) / n},
                 {"clicksLeft", Percentiles(std::move(clicksLeft))},
                 {"turns", Percentiles(std::move(turns))},
                 {"findGem", static_cast<double>(gems) / n},

@@ -23,7 +23,7 @@ public:
     static std::uint64_t AttemptSeed(std::uint64_t seed, int stage, int i);
 
     // {"stage", "attempts", "wins", "stars": [n0, n1, n2, n3], "score", "clicksLeft", "turns"
-    // ({"p10", "p50", "p90"}), "findGem", "findMine", "explodeMine" (means), "gameSeconds",
+    // ({"p10", "p50", "p90"}), "scoreMean", "findGem", "findMine", "explodeMine" (means), "gameSeconds",
     // "wallSeconds" (sums)}. The outcomes in attempt order, so that sums come out the same.
     static Json Stage(int stage, const std::vector<StageAttempt::Outcome>& outcomes);
     // {"seed", "stages": [...]}.
