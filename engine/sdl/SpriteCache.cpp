@@ -246,8 +246,7 @@ SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float h
     }
     // Whether the picture moves is told by its size before snapping: a picture sliding over
     // fractional positions has edges on other pixels, one more or less, at one size.
-    const Key nominal{sprite.name, RasterSide(nominalWidth > 0 ? nominalWidth : width),
-                      RasterSide(nominalHeight > 0 ? nominalHeight : height)};
+    const Key nominal = Nominal(sprite.name, width, height, nominalWidth, nominalHeight);
     if (nominal != key && Sliding(key, nominal))
         return Make(sprite.name, w, h, frame, nominal);
     const bool moving = Note(nominal, frame);
@@ -273,6 +272,12 @@ SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float h
     // With room to grow: a growing picture keeps it for a few frames.
     const auto roomy = [](int side) { return GridSide(static_cast<int>(std::ceil(side * kHeadroom))); };
     return Make(sprite.name, roomy(w), roomy(h), frame);
+}
+
+SpriteCache::Key SpriteCache::Nominal(const std::string& name, float width, float height, float nominalWidth,
+                                      float nominalHeight) {
+    return {name, RasterSide(nominalWidth > 0 ? nominalWidth : width),
+            RasterSide(nominalHeight > 0 ? nominalHeight : height)};
 }
 
 bool SpriteCache::Sliding(const Key& key, const Key& nominal) const {
@@ -316,8 +321,7 @@ void SpriteCache::Want(const Sprite& sprite, float width, float height, std::uin
     }
     // A picture in motion, or with a raster to stand in, is Get's to place: a new size every frame
     // would be a drawing every frame.
-    const Key nominal{sprite.name, RasterSide(nominalWidth > 0 ? nominalWidth : width),
-                      RasterSide(nominalHeight > 0 ? nominalHeight : height)};
+    const Key nominal = Nominal(sprite.name, width, height, nominalWidth, nominalHeight);
     const Key key{sprite.name, w, h};
     if (jobs_.contains(key))
         return;

@@ -116,6 +116,7 @@ private:
         std::uint64_t before = 0;
     };
 
+    static Key Nominal(const std::string& name, float width, float height, float nominalWidth, float nominalHeight);
     // Notes the ask of a size without a raster; true when its picture was asked new sizes in the
     // frames before (it is in motion).
     bool Note(const Key& key, std::uint64_t frame);
