@@ -3,18 +3,23 @@
 // frames passed over as the tools do and with every frame run; whole `deepfold-cli play` runs in
 // the process (attempts per second, start-up included); and one frame in the middle of a busy turn
 // on a 10 x 10 board with eight monsters against the 16.7 ms of a 60 Hz frame, without drawing and
-// drawn by the software renderer off-screen at 720 x 1280.
+// drawn by the software renderer off-screen at 720 x 1280; and the first turns' frames as a window
+// paced to 60 Hz shows them, from the stage's very first turn.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "app/cli/Cli.h"
 #include "app/cli/Command.h"
@@ -64,11 +69,43 @@ private:
     std::filesystem::path path_;
 };
 
+// Draws with the software renderer and then holds each frame to the 60 Hz of a display, as the
+// window does, so that work on other threads has the time it has in play; notes each frame's own
+// time (updates, routines and drawing) and whether the board was busy in it.
+class PacedRenderer final : public engine::Renderer {
+public:
+    struct Frame {
+        double seconds;
+        bool busy;
+    };
+    explicit PacedRenderer(std::unique_ptr<engine::sdl::SdlRenderer> inner) : inner_(std::move(inner)) {}
+
+    void Attached(engine::Engine& e) override { inner_->Attached(e); }
+    void Render(engine::Engine& e) override {
+        inner_->Render(e);
+        const Clock::time_point now = Clock::now();
+        frames.push_back({std::chrono::duration<double>(now - start_).count(), busy && busy()});
+        const Clock::time_point next = start_ + std::chrono::microseconds(16667);
+        if (now < next)
+            std::this_thread::sleep_until(next);
+        start_ = std::max(now, next);
+    }
+
+    std::function<bool()> busy;  // set once the board exists
+    std::vector<Frame> frames;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::unique_ptr<engine::sdl::SdlRenderer> inner_;
+    Clock::time_point start_ = Clock::now();
+};
+
 // A started game on a memory profile with a fixed seed, and its runner.
 struct Game {
-    // `drawAt`: a software renderer off-screen of that size draws every frame (none: no drawing).
+    // `drawAt`: a software renderer off-screen of that size draws every frame (none: no drawing);
+    // `paced`: held to 60 Hz by a PacedRenderer.
     explicit Game(std::vector<std::string> words, std::optional<std::pair<int, int>> drawAt = std::nullopt,
-                  bool everyFrame = false)
+                  bool everyFrame = false, bool paced = false)
         : session("bench") {
         std::ostringstream err;
         words.insert(words.end(), {"--memory", "--seed", "1"});
@@ -80,10 +117,17 @@ struct Game {
         setup.everyFrame = everyFrame;
         if (drawAt) {
             std::string error;
-            renderer = engine::sdl::SdlRenderer::Offscreen(drawAt->first, drawAt->second, session.Assets(), error);
-            if (!renderer) {
+            auto drawer = engine::sdl::SdlRenderer::Offscreen(drawAt->first, drawAt->second, session.Assets(), error);
+            if (!drawer) {
                 failure = error;
                 return;
+            }
+            if (paced) {
+                auto held = std::make_unique<PacedRenderer>(std::move(drawer));
+                pacer = held.get();
+                renderer = std::move(held);
+            } else {
+                renderer = std::move(drawer);
             }
             setup.install = [this](engine::Engine& e) { e.SetRenderer(std::move(renderer)); };
         }
@@ -99,7 +143,8 @@ struct Game {
     double Now() { return session.Runner().clock().unscaledTime(); }
 
     cli::GameSession session;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer;  // until the engine takes it
+    std::unique_ptr<engine::Renderer> renderer;  // until the engine takes it
+    PacedRenderer* pacer = nullptr;              // the engine's renderer, when paced
     std::unique_ptr<cli::PlayRunner> runner;
     std::string failure;
 };
@@ -206,6 +251,60 @@ void BM_BusyTurnFrame10x10Drawn720x1280(benchmark::State& state) {
     BusyTurnFrames(state, std::pair{720, 1280});
 }
 BENCHMARK(BM_BusyTurnFrame10x10Drawn720x1280)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The first turns of a stage as a player sees them in a window on the software renderer: the game
+// started, the map shown, the stage entered from it and played by the bot, every frame held to
+// 60 Hz. The frames of the board's turns (opening, clearing, falling) from the very first, against
+// the 16.7 ms budget: their mean, 99th percentile and worst, pooled over the runs.
+void BM_FirstTurnFramesDrawnPaced(benchmark::State& state) {
+    constexpr std::size_t kBusyFrames = 150;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    BusyData data;
+    std::vector<double> busy;
+    for (auto _ : state) {
+        Game game(std::vector<std::string>{"--data", data.Path()}, std::pair{720, 1280}, true, true);
+        std::string error;
+        if (!game.failure.empty() || !game.runner->EnterStage(1, error)) {
+            state.SkipWithError(game.failure.empty() ? error.c_str() : game.failure.c_str());
+            return;
+        }
+        cli::PlayRunner& runner = *game.runner;
+        game.pacer->busy = [&runner] {
+            const MainBoard* b = runner.Board();
+            const StageState s = b ? b->State() : StageState::None;
+            return s == StageState::Open || s == StageState::Delete || s == StageState::MoveDown;
+        };
+        const auto busyNow = [&] {
+            return std::count_if(game.pacer->frames.begin(), game.pacer->frames.end(),
+                                 [](const PacedRenderer::Frame& f) { return f.busy; });
+        };
+        double took = 0;
+        while (static_cast<std::size_t>(busyNow()) < kBusyFrames)
+            if (!runner.BotStep(error)) {
+                state.SkipWithError(error.empty() ? "the stage ended" : error.c_str());
+                return;
+            }
+        std::size_t kept = 0;
+        for (const PacedRenderer::Frame& f : game.pacer->frames)
+            if (f.busy && kept++ < kBusyFrames) {
+                busy.push_back(f.seconds);
+                took += f.seconds;
+            }
+        state.SetIterationTime(took);
+    }
+    if (busy.empty())
+        return;
+    std::sort(busy.begin(), busy.end());
+    const std::size_t p99 = std::min(busy.size() - 1, static_cast<std::size_t>(std::ceil(busy.size() * 0.99)) - 1);
+    double sum = 0;
+    for (double b : busy)
+        sum += b;
+    state.counters["mean_share"] = sum / static_cast<double>(busy.size()) / kFrameBudget;
+    state.counters["p99_share"] = busy[p99] / kFrameBudget;
+    state.counters["worst_share"] = busy.back() / kFrameBudget;
+    state.counters["frames"] = static_cast<double>(busy.size());
+}
+BENCHMARK(BM_FirstTurnFramesDrawnPaced)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

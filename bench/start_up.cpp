@@ -95,6 +95,8 @@ void BM_StartUpToFirstMapFrame(benchmark::State& state) {
     // How many empty windows' start-ups the game's start-up takes.
     state.counters["map_vs_empty"] = emptyFrame > 0 ? mapFrame / emptyFrame : 0;
     state.counters["first_vs_empty"] = emptyFrame > 0 ? firstFrame / emptyFrame : 0;
+    // The loading wait is one second from the first frames: what the map's first frame takes beyond it.
+    state.counters["map_after_wait_ms"] = (mapFrame - firstFrame) / n - 1000;
 }
 BENCHMARK(BM_StartUpToFirstMapFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

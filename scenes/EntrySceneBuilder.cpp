@@ -11,6 +11,7 @@
 #include "scenes/ResourceHolders.h"
 #include "scenes/SceneCamera.h"
 #include "scenes/SpriteNames.h"
+#include "scenes/StageMapSceneBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/SaveNoticeTemplate.h"
 #include "services/extensions/AudioManager.h"
@@ -42,6 +43,11 @@ void EntrySceneBuilder::Build() {
     // After the manager, so that its start (which reads the texts) runs first.
     engine::GameObject* canvas = engine::GameObject::Create(kCanvasName);
     canvas->AddComponent<engine::Canvas>();
+    // The map's background, never shown here: the renderer rasterises a scene's hidden pictures
+    // ahead, so the map's largest picture is drawn during the loading wait, not in its first frame.
+    engine::GameObject* ahead = UiBuild::Node("MapBackgroundAhead", canvas);
+    UiBuild::Picture(*ahead, SpriteNames::kMapBackground, {engine::Canvas::referenceWidth, StageMapSceneBuilder::CanvasHeight()});
+    ahead->SetActive(false);
     // The logo is the title: it carries the game's name.
     UiBuild::Picture(*UiBuild::Node("Title", canvas, 0, 80), SpriteNames::kLoadingLogo, {480, 480});
     Static(*UiBuild::Node("Loading", canvas, 0, -400), "entry.loading", "Loading…", {500, 60}, 36);

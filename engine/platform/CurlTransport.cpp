@@ -1,13 +1,71 @@
-// The libcurl transport: the only code that includes curl.
+// The libcurl transport: the only code that includes curl. libcurl and the thirty-odd libraries
+// behind it are loaded on the first transfer, so that a program that never downloads does not pay
+// for them at start-up.
+#include <dlfcn.h>
+
 #include <atomic>
 #include <mutex>
+#include <string>
+#include <type_traits>
 
 #include <curl/curl.h>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
 namespace {
+
+// The calls made of libcurl, found in it once per process; null members when it cannot be loaded.
+struct Curl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    time_t (*getdate)(const char*, const time_t*) = nullptr;
+    std::string error;  // why it is not loaded
+
+    bool ok() const { return error.empty(); }
+};
+
+const Curl& LoadCurl() {
+    static const Curl curl = [] {
+        Curl c;
+        void* lib = nullptr;
+        for (const char* name : {"libcurl.so.4", "libcurl.so"})
+            if ((lib = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)))
+                break;
+        if (!lib) {
+            const char* why = ::dlerror();
+            c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+            Debug::LogError("Downloads: " + c.error);
+            return c;
+        }
+        // Kept loaded for the rest of the run: transfers may run on any thread until the end.
+        const auto find = [&](auto& fn, const char* symbol) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, symbol));
+            if (!fn && c.error.empty())
+                c.error = std::string("libcurl has no ") + symbol;
+        };
+        find(c.global_init, "curl_global_init");
+        find(c.easy_init, "curl_easy_init");
+        find(c.easy_setopt, "curl_easy_setopt");
+        find(c.easy_perform, "curl_easy_perform");
+        find(c.easy_getinfo, "curl_easy_getinfo");
+        find(c.easy_cleanup, "curl_easy_cleanup");
+        find(c.easy_strerror, "curl_easy_strerror");
+        find(c.getdate, "curl_getdate");
+        if (c.ok())
+            c.global_init(CURL_GLOBAL_DEFAULT);  // libcurl's own process-wide start-up
+        else
+            Debug::LogError("Downloads: " + c.error);
+        return c;
+    }();
+    return curl;
+}
 
 struct Transfer {
     const WebLimits* limits;
@@ -51,50 +109,50 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 class CurlTransport final : public WebTransport {
 public:
-    CurlTransport() {
-        static std::once_flag once;  // libcurl's own process-wide start-up
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    }
-
     WebResponse Perform(Method method, const std::string& url, const WebLimits& limits) override {
         Transfer t{&limits, &aborted_, {}};
-        CURL* curl = curl_easy_init();
+        const Curl& lib = LoadCurl();
+        if (!lib.ok()) {
+            t.response.error = lib.error;
+            return t.response;
+        }
+        CURL* curl = lib.easy_init();
         if (!curl) {
             t.response.error = "could not start a transfer";
             return t.response;
         }
         char errorText[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
         // Nothing but the web, also where a redirect points.
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: time-outs without SIGALRM
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        lib.easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+        lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+        lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+        lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+        lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker threads: time-outs without SIGALRM
+        lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+        lib.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+        lib.easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+        lib.easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+        lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        lib.easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+        lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         if (method == Method::Head)
-            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            lib.easy_setopt(curl, CURLOPT_NOBODY, 1L);
 
-        const CURLcode code = curl_easy_perform(curl);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &t.response.responseCode);
-        curl_easy_cleanup(curl);
+        const CURLcode code = lib.easy_perform(curl);
+        lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &t.response.responseCode);
+        lib.easy_cleanup(curl);
         if (code != CURLE_OK) {
             t.response.error = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED ? "the answer is larger than allowed"
                                : aborted_                                    ? "aborted"
                                : errorText[0]                                ? errorText
-                                                                             : curl_easy_strerror(code);
+                                                                             : lib.easy_strerror(code);
             t.response.body.clear();
         }
         return t.response;
@@ -111,7 +169,10 @@ private:
 std::unique_ptr<WebTransport> MakeCurlTransport() { return std::make_unique<CurlTransport>(); }
 
 std::optional<std::time_t> WebResponse::ParseHttpDate(const std::string& text) {
-    const std::time_t t = curl_getdate(text.c_str(), nullptr);
+    const Curl& lib = LoadCurl();
+    if (!lib.ok())
+        return std::nullopt;
+    const std::time_t t = lib.getdate(text.c_str(), nullptr);
     if (t == -1)
         return std::nullopt;
     return t;

@@ -1,6 +1,12 @@
 #include "engine/sdl/FontStack.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <algorithm>
 #include <cctype>
@@ -150,6 +156,31 @@ bool FontStack::SetLanguage(const std::string& language) {
 
 FontStack::~FontStack() { Trim(UINT64_MAX); }
 
+FontStack::MappedFile::~MappedFile() {
+    if (data)
+        ::munmap(data, size);
+}
+
+const FontStack::MappedFile* FontStack::Mapped(const std::string& file) {
+    if (auto it = mapped_.find(file); it != mapped_.end())
+        return it->second.data ? &it->second : nullptr;
+    MappedFile& m = mapped_[file];
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st{};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+        void* data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) {
+            m.data = data;
+            m.size = static_cast<std::size_t>(st.st_size);
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (!m.data)
+        Debug::LogError("Fonts: cannot read '" + file + "'");
+    return m.data ? &m : nullptr;
+}
+
 std::vector<std::string> FontStack::Files() const {
     std::vector<std::string> files;
     for (std::size_t i : order_)
@@ -158,14 +189,24 @@ std::vector<std::string> FontStack::Files() const {
 }
 
 const std::vector<TTF_Font*>& FontStack::At(int pixelSize, bool bold, std::uint64_t frame) {
-    Sized& sized = sized_[{pixelSize, bold}];
+    Sized& sized = sized_[bold];
     sized.lastUsed = frame;
-    if (!sized.fonts.empty() || faces_.empty())
+    if (!sized.fonts.empty()) {
+        // A face opened once serves every size: opening one again reads and parses it anew.
+        if (sized.pixelSize != pixelSize)
+            for (TTF_Font* f : sized.fonts)
+                TTF_SetFontSize(f, pixelSize);
+        sized.pixelSize = pixelSize;
+        return sized.fonts;
+    }
+    if (faces_.empty())
         return sized.fonts;
     for (std::size_t i : order_) {
         const Face& face = faces_[i];
         const FontFile& file = bold ? face.bold : face.regular;
-        TTF_Font* font = TTF_OpenFontIndex(file.file.c_str(), pixelSize, file.index);
+        const MappedFile* bytes = Mapped(file.file);
+        SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)) : nullptr;
+        TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index) : nullptr;
         if (!font) {
             Debug::LogError("Fonts: cannot open '" + file.file + "': " + TTF_GetError());
             continue;
@@ -174,6 +215,7 @@ const std::vector<TTF_Font*>& FontStack::At(int pixelSize, bool bold, std::uint6
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         sized.fonts.push_back(font);
     }
+    sized.pixelSize = pixelSize;
     return sized.fonts;
 }
 

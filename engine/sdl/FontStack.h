@@ -1,5 +1,5 @@
 // The game's fonts in fall-back order, found by family name through fontconfig and opened with
-// SDL2_ttf at each pixel size asked for. A character is drawn with the first font that has it.
+// SDL2_ttf once, from the font files mapped into memory, and set to each pixel size asked for. A character is drawn with the first font that has it.
 // A family may be tagged with languages ("Noto Sans CJK JP: Japanese"): while the texts are in
 // one of them it moves ahead of the other tagged families, so that a script shared by several
 // languages (Han characters) takes the forms its readers expect.
@@ -32,10 +32,11 @@ public:
     bool SetLanguage(const std::string& language);
 
     // The fonts at that pixel size, in fall-back order; empty when none opens. Kept open until Trim.
+    // The fonts are those of every size, set to this one: good until the next call.
     const std::vector<TTF_Font*>& At(int pixelSize, bool bold, std::uint64_t frame);
     // The index of the first font that has the character, or 0 when none has it.
     static int FontFor(const std::vector<TTF_Font*>& fonts, char32_t codePoint);
-    // Closes the sizes not asked for since frame keepSince.
+    // Closes the fonts not asked for since frame keepSince.
     void Trim(std::uint64_t keepSince);
 
 private:
@@ -52,13 +53,26 @@ private:
     };
     struct Sized {
         std::vector<TTF_Font*> fonts;
+        int pixelSize = 0;  // the size the fonts are set to
         std::uint64_t lastUsed = 0;
     };
+    // A font file mapped into memory once: every size opens from it without reading the file again.
+    struct MappedFile {
+        void* data = nullptr;
+        std::size_t size = 0;
+        MappedFile() = default;
+        MappedFile(const MappedFile&) = delete;
+        MappedFile& operator=(const MappedFile&) = delete;
+        ~MappedFile();
+    };
+    // The bytes of the file, or null (logged once) when it cannot be mapped.
+    const MappedFile* Mapped(const std::string& file);
 
     std::vector<Face> faces_;  // in the file's order
     std::vector<std::size_t> order_;  // faces_ for the current language
     std::string language_;
-    std::map<std::pair<int, bool>, Sized> sized_;
+    std::map<std::string, MappedFile> mapped_;  // outlives the fonts opened from it (sized_)
+    std::map<bool, Sized> sized_;  // regular and bold
 };
 
 // The next code point of UTF-8 text from pos (moved past it); a broken sequence reads as U+FFFD.

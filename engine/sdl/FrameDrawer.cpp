@@ -91,7 +91,16 @@ void FrameDrawer::ApplyClip() {
     SDL_RenderSetClipRect(r_, clips_.empty() || Hidden() ? nullptr : &clips_.back());
 }
 
+SpriteCache::Raster* FrameDrawer::Raster(const Sprite& sprite, float w, float h, float nominalW, float nominalH) {
+    if (walk_ == Walk::Draw)
+        return sprites_.Get(sprite, w, h, frame_, nominalW, nominalH);
+    sprites_.Want(sprite, w, h, frame_, nominalW, nominalH);
+    return nullptr;
+}
+
 void FrameDrawer::FillBox(const SDL_FRect& area, Color c) {
+    if (walk_ != Walk::Draw)
+        return;
     const SDL_FRect dst = Snap(area);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -102,7 +111,7 @@ void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& area, Color
     const SDL_FRect dst = Snap(area);
     if (dst.w <= 0 || dst.h <= 0)
         return;
-    SpriteCache::Raster* raster = sprites_.Get(sprite, dst.w, dst.h, frame_);
+    SpriteCache::Raster* raster = Raster(sprite, dst.w, dst.h, area.w, area.h);
     if (!raster) {
         FillBox(dst, {1, 0, 1, c.a});
         return;
@@ -119,7 +128,7 @@ void FrameDrawer::DrawPicture(const Sprite& sprite, const SDL_FRect& area, Color
 void FrameDrawer::DrawSliced(const Sprite& sprite, const SDL_FRect& dst, float densityX, float densityY, Color c) {
     // The corners keep their pixel size at this density; the edges and the middle stretch.
     SpriteCache::Raster* raster =
-        sprites_.Get(sprite, static_cast<float>(sprite.width) * densityX, static_cast<float>(sprite.height) * densityY, frame_);
+        Raster(sprite, static_cast<float>(sprite.width) * densityX, static_cast<float>(sprite.height) * densityY);
     if (!raster) {
         FillBox(dst, {1, 0, 1, c.a});
         return;
@@ -191,7 +200,7 @@ void FrameDrawer::DrawImage(const Image& image) {
 
 void FrameDrawer::DrawText(const Text& text) {
     const Color c = text.color();
-    if (c.a <= 0 || text.text().empty())
+    if (c.a <= 0 || text.text().empty() || walk_ != Walk::Draw)
         return;
     const SDL_FRect box = ElementRect(text);
     const Vector3 s = text.transform().lossyScale();
@@ -259,14 +268,14 @@ void FrameDrawer::DrawParticles(const ParticleSystem& ps) {
 }
 
 void FrameDrawer::CollectWorld(const GameObject& go, std::vector<WorldItem>& items) const {
-    if (!go.activeInHierarchy())
+    if (!Walked(go))
         return;
     const float z = go.transform().position().z;
     for (const SpriteRenderer* sr : go.GetComponents<SpriteRenderer>())
-        if (sr->isActiveAndEnabled() && sr->sprite() && sr->color().a > 0)
+        if (Walked(*sr) && sr->sprite() && sr->color().a > 0)
             items.push_back({sr->sortingOrder, z, sr, nullptr});
     for (const ParticleSystem* ps : go.GetComponents<ParticleSystem>())
-        if (ps->isActiveAndEnabled() && ps->count > 0 && !ps->sprite.empty() && ps->isPlaying())
+        if (Walked(*ps) && ps->count > 0 && !ps->sprite.empty() && ps->isPlaying())
             items.push_back({ps->sortingOrder, z, nullptr, ps});
     for (int i = 0; i < go.childCount(); ++i)
         CollectWorld(*go.GetChild(i), items);
@@ -291,13 +300,13 @@ void FrameDrawer::World(Engine& engine) {
 }
 
 void FrameDrawer::DrawCanvasTree(const GameObject& go, const GameObject& root) {
-    if (!go.activeInHierarchy())
+    if (!Walked(go))
         return;
     // A canvas inside another one draws in its own turn.
     if (&go != &root && go.GetComponent<Canvas>())
         return;
     for (const UiElement* e : go.GetComponents<UiElement>()) {
-        if (!e->isActiveAndEnabled())
+        if (!Walked(*e))
             continue;
         if (const auto* image = dynamic_cast<const Image*>(e))
             DrawImage(*image);
@@ -305,7 +314,9 @@ void FrameDrawer::DrawCanvasTree(const GameObject& go, const GameObject& root) {
             DrawText(*text);
     }
     const RectMask2D* mask = go.GetComponent<RectMask2D>();
-    const UiElement* maskArea = mask && mask->isActiveAndEnabled() ? go.GetComponent<UiElement>() : nullptr;
+    // Masks only clip: a prefetch walks what they hide too.
+    const UiElement* maskArea =
+        mask && mask->isActiveAndEnabled() && walk_ == Walk::Draw ? go.GetComponent<UiElement>() : nullptr;
     if (maskArea && !PushClip(ElementRect(*maskArea))) {
         PopClip();
         return;
@@ -319,12 +330,19 @@ void FrameDrawer::DrawCanvasTree(const GameObject& go, const GameObject& root) {
 void FrameDrawer::Canvases(Engine& engine) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : engine.Service<CanvasList>().canvases)
-        if (c->isActiveAndEnabled())
+        if (Walked(*c))
             canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Canvas* c : canvases)
         DrawCanvasTree(c->gameObject(), c->gameObject());
+}
+
+void FrameDrawer::Prefetch(Engine& engine, bool hiddenToo) {
+    walk_ = hiddenToo ? Walk::PrefetchHidden : Walk::Prefetch;
+    World(engine);
+    Canvases(engine);
+    walk_ = Walk::Draw;
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 // One frame's drawing for SdlRenderer: the world's sprites and particles under the main camera,
-// then the canvases, into the viewport, with the view mappings and the mask clip stack.
+// then the canvases, into the viewport, with the view mappings and the mask clip stack. The same
+// walk without drawing (Prefetch) asks the sprite cache for every raster the frame will copy, so
+// that those it lacks are rasterised side by side on workers instead of one after another.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -29,6 +31,9 @@ public:
 
     void World(Engine& engine);
     void Canvases(Engine& engine);
+    // Walks World and Canvases drawing nothing, starting the rasters they lack on workers; with
+    // `hiddenToo` also those of inactive objects at the size they have now, ahead of their showing.
+    void Prefetch(Engine& engine, bool hiddenToo);
 
 private:
     struct WorldItem {
@@ -37,6 +42,15 @@ private:
         const SpriteRenderer* sprite;
         const ParticleSystem* particles;
     };
+
+    enum class Walk : int { Draw = 0, Prefetch = 1, PrefetchHidden = 2 };
+    bool Walked(const GameObject& go) const { return go.activeInHierarchy() || walk_ == Walk::PrefetchHidden; }
+    bool Walked(const Component& c) const {
+        return c.isActiveAndEnabled() || (walk_ == Walk::PrefetchHidden && c.enabled());
+    }
+    // The raster of sprite at w x h (nominally, before snapping, nominalW x nominalH) for drawing;
+    // while prefetching, only asked for (null).
+    SpriteCache::Raster* Raster(const Sprite& sprite, float w, float h, float nominalW = 0, float nominalH = 0);
 
     void CollectWorld(const GameObject& go, std::vector<WorldItem>& items) const;
     void DrawCanvasTree(const GameObject& go, const GameObject& root);
@@ -74,6 +88,7 @@ private:
     float camY_ = 0;
     float ppu_ = 128;
     std::vector<SDL_Rect> clips_;
+    Walk walk_ = Walk::Draw;
 };
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/sdl/FontStack.h"
@@ -146,6 +147,11 @@ void SdlRenderer::Draw(Engine& engine, const Rect& vp) {
         const SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
         SDL_RenderSetViewport(renderer_, &area);
         FrameDrawer draw(renderer_, *sprites_, *texts_, frame_, area);
+        // Hidden panels are looked at once, when their scene comes: their rasters are ready when a
+        // first window opens, and are freed like any other when none shows for a while.
+        const int scene = SceneManager::ActiveScene().buildIndex;
+        draw.Prefetch(engine, scene != prefetchedScene_);
+        prefetchedScene_ = scene;
         draw.World(engine);
         draw.Canvases(engine);
     }
@@ -160,6 +166,7 @@ void SdlRenderer::Render(Engine& engine) {
     Screen::SetSize(vp.w, vp.h);
     if (fonts_->SetLanguage(engine.Service<TextLanguage>().name))
         texts_->Trim(UINT64_MAX);
+    sprites_->TakeFinished(frame_);
     Draw(engine, vp);
     drawn_ = &engine;
     if (presents_)

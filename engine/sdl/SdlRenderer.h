@@ -1,7 +1,8 @@
 // Draws the loaded scenes with SDL2: the world's sprites and particles under the main camera, then
 // every canvas, into the 9:16 viewport of a window or of an off-screen picture (black bars at the
-// sides of a wider target). Pictures are rasterised at the size they are drawn at; texts and
-// pictures are kept as textures while they are used, so an unchanged frame only copies textures.
+// sides of a wider target). Pictures are rasterised at the size they are drawn at, on workers ahead
+// of the frame that copies them; texts and pictures are kept as textures while they are used, so an
+// unchanged frame only copies textures.
 //
 // Draw order: world sprite renderers and particle systems of active objects (sortingOrder, then
 // z: nearer the camera on top, then tree order); then each canvas (sortingOrder, then the order they
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::uint64_t frame_ = 0;
     engine::Engine* drawn_ = nullptr;  // the engine of the last frame
+    int prefetchedScene_ = -1;         // the scene whose hidden pictures were last asked for
 };
 
 }  // namespace engine::sdl

@@ -163,9 +163,11 @@ void SpriteCache::FinishPending() {
         job.wait();
 }
 
-SpriteCache::Raster* SpriteCache::Make(const std::string& name, int w, int h, std::uint64_t frame) {
-    if (Raster* r = Rasterise(name, w, h, frame))
+SpriteCache::Raster* SpriteCache::Make(const std::string& name, int w, int h, std::uint64_t frame, const Key& nominal) {
+    if (Raster* r = Rasterise(name, w, h, frame)) {
+        r->nominal = nominal;
         return r;
+    }
     if (name == kErrorSprite)
         return nullptr;
     return Rasterise(kErrorSprite, w, h, frame);
@@ -227,7 +229,8 @@ SpriteCache::Raster* SpriteCache::FromPixels(const Sprite& sprite, std::uint64_t
     return &pixelRasters_.emplace(&p, PixelRaster{sprite.pixels, raster}).first->second.raster;
 }
 
-SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
+SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame,
+                                      float nominalWidth, float nominalHeight) {
     if (sprite.pixels)
         return FromPixels(sprite, frame);
     if (sprite.width <= 0 || sprite.height <= 0)
@@ -241,31 +244,25 @@ SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float h
         it->second.lastUsed = frame;
         return &it->second;
     }
-    // A size without a raster: is the picture in motion, asked new sizes in the frames before?
-    Motion& motion = motion_[sprite.name];
-    const std::uint64_t before = motion.last == frame ? motion.before : motion.last;
-    const bool moving = before != 0 && frame - before <= kSettleFrames;
-    Ask& ask = asks_[key];
-    if (ask.last == 0 || ask.last + 1 < frame) {
-        ask.first = frame;
-        if (motion.last != frame) {
-            motion.before = motion.last;
-            motion.last = frame;
-        }
-    }
-    ask.last = frame;
+    // Whether the picture moves is told by its size before snapping: a picture sliding over
+    // fractional positions has edges on other pixels, one more or less, at one size.
+    const Key nominal = Nominal(sprite.name, width, height, nominalWidth, nominalHeight);
+    if (nominal != key && Sliding(key, nominal))
+        return Make(sprite.name, w, h, frame, nominal);
+    const bool moving = Note(nominal, frame);
+    const Ask ask = asks_[nominal];
     Raster* near = Near(sprite.name, w, h);
     // A large picture come to rest is drawn on a worker thread while a raster near it stands in.
     if (auto job = jobs_.find(key); job != jobs_.end()) {
         if (!near || job->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            asks_.erase(key);
-            return Make(sprite.name, w, h, frame);
+            asks_.erase(nominal);
+            return Make(sprite.name, w, h, frame, nominal);
         }
     } else if (!moving || frame - ask.first >= kSettleFrames) {
         const bool large = static_cast<long>(w) * h >= kLargeArea;
         if (!moving || !near || !large || !StartDrawing(sprite.name, w, h)) {
-            asks_.erase(key);
-            return Make(sprite.name, w, h, frame);
+            asks_.erase(nominal);
+            return Make(sprite.name, w, h, frame, nominal);
         }
     }
     if (near) {
@@ -275,6 +272,75 @@ SpriteCache::Raster* SpriteCache::Get(const Sprite& sprite, float width, float h
     // With room to grow: a growing picture keeps it for a few frames.
     const auto roomy = [](int side) { return GridSide(static_cast<int>(std::ceil(side * kHeadroom))); };
     return Make(sprite.name, roomy(w), roomy(h), frame);
+}
+
+SpriteCache::Key SpriteCache::Nominal(const std::string& name, float width, float height, float nominalWidth,
+                                      float nominalHeight) {
+    return {name, RasterSide(nominalWidth > 0 ? nominalWidth : width),
+            RasterSide(nominalHeight > 0 ? nominalHeight : height)};
+}
+
+bool SpriteCache::Sliding(const Key& key, const Key& nominal) const {
+    const auto& [name, w, h] = key;
+    for (auto it = rasters_.lower_bound(Key{name, w - 1, h - 1}); it != rasters_.end(); ++it) {
+        const auto& [n, rw, rh] = it->first;
+        if (n != name || rw > w + 1)
+            break;
+        if (it->second.texture && std::abs(rh - h) <= 1 && it->second.nominal == nominal)
+            return true;
+    }
+    return false;
+}
+
+bool SpriteCache::Note(const Key& key, std::uint64_t frame) {
+    Motion& motion = motion_[std::get<0>(key)];
+    const std::uint64_t before = motion.last == frame ? motion.before : motion.last;
+    Ask& ask = asks_[key];
+    if (ask.last == 0 || ask.last + 1 < frame) {
+        ask.first = frame;
+        if (motion.last != frame) {
+            motion.before = motion.last;
+            motion.last = frame;
+        }
+    }
+    ask.last = frame;
+    return before != 0 && frame - before <= kSettleFrames;
+}
+
+void SpriteCache::Want(const Sprite& sprite, float width, float height, std::uint64_t frame, float nominalWidth,
+                       float nominalHeight) {
+    if (sprite.pixels || sprite.width <= 0 || sprite.height <= 0)
+        return;
+    const int w = RasterSide(width);
+    const int h = RasterSide(height);
+    if (w <= 0 || h <= 0)
+        return;
+    if (auto it = rasters_.find(Key{sprite.name, w, h}); it != rasters_.end()) {
+        it->second.lastUsed = frame;
+        return;
+    }
+    // A picture in motion, or with a raster to stand in, is Get's to place: a new size every frame
+    // would be a drawing every frame.
+    const Key nominal = Nominal(sprite.name, width, height, nominalWidth, nominalHeight);
+    const Key key{sprite.name, w, h};
+    if (jobs_.contains(key))
+        return;
+    if ((nominal != key && Sliding(key, nominal)) || (!Note(nominal, frame) && !Near(sprite.name, w, h)))
+        StartDrawing(sprite.name, w, h);
+}
+
+void SpriteCache::TakeFinished(std::uint64_t frame) {
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        const auto& [name, w, h] = it->first;
+        asks_.erase(it->first);
+        if (Raster* r = Store(name, w, h, it->second.get(), frame))
+            r->nominal = it->first;  // asked at rest, where the nominal size is near enough
+        it = jobs_.erase(it);
+    }
 }
 
 SpriteCache::Paint SpriteCache::Tinted(Raster& raster, std::uint32_t rgb, std::uint64_t frame) {

@@ -10,6 +10,11 @@
 // drawn on a worker thread meanwhile, so that the frame it comes to rest in does not wait for it).
 // The byte budget bounds the rest.
 //
+// Want asks for a raster ahead of its drawing: a picture with no raster near that size is drawn on
+// a worker, so that the rasters a frame lacks are made side by side instead of one after another,
+// and those of hidden panels before they show. A finished drawing is taken at the next frame's
+// start, or waited for by the Get that needs it.
+//
 // On a software renderer a tint held from one frame to the next is baked into a copy of the
 // raster: SDL's software copy with a colour tint runs a slow per-pixel path.
 #pragma once
@@ -40,6 +45,8 @@ public:
         std::uint32_t tint = 0xFFFFFF;   // 0xRRGGBB of `tinted`
         std::uint32_t asked = 0xFFFFFF;  // the last tint asked, and in which frame
         std::uint64_t askedAt = 0;
+        // The sprite and size before snapping it was made for, at rest; empty while in motion.
+        std::tuple<std::string, int, int> nominal;
     };
     // What to copy for a tinted draw, and whether the tint is still to be applied while copying.
     struct Paint {
@@ -69,7 +76,16 @@ public:
     // Otherwise the sprite rasterised at width x height pixels (rounded), or while its size is in motion at a
     // size near that. A picture that cannot be read gives the "error" picture instead, or null when
     // that is missing too; each such name is logged once.
-    Raster* Get(const Sprite& sprite, float width, float height, std::uint64_t frame);
+    // `nominalWidth` x `nominalHeight`: the size before the picture's edges were put on whole
+    // pixels, which tells whether it is in motion (none: width x height).
+    Raster* Get(const Sprite& sprite, float width, float height, std::uint64_t frame, float nominalWidth = 0,
+                float nominalHeight = 0);
+    // Starts rasterising the sprite at width x height on a worker unless it has that raster, is in
+    // motion or has a raster near that size; the raster, when there, counts as used in this frame.
+    void Want(const Sprite& sprite, float width, float height, std::uint64_t frame, float nominalWidth = 0,
+              float nominalHeight = 0);
+    // Keeps the drawings finished on workers as rasters (used in this frame).
+    void TakeFinished(std::uint64_t frame);
     // The raster tinted with rgb (0xRRGGBB): a baked copy when the same tint was asked the frame
     // before and tints are baked, else the raster's texture to be tinted while copied.
     Paint Tinted(Raster& raster, std::uint32_t rgb, std::uint64_t frame);
@@ -100,6 +116,13 @@ private:
         std::uint64_t before = 0;
     };
 
+    static Key Nominal(const std::string& name, float width, float height, float nominalWidth, float nominalHeight);
+    // Notes the ask of a size without a raster; true when its picture was asked new sizes in the
+    // frames before (it is in motion).
+    bool Note(const Key& key, std::uint64_t frame);
+    // A raster a pixel off key (each way) was made for the same nominal size: the picture slides,
+    // its edges falling on other pixels, at one size.
+    bool Sliding(const Key& key, const Key& nominal) const;
     const std::string* Document(const std::string& name);
     // A document drawn at w x h, ARGB8888 (or null and why); safe on any thread.
     struct Drawn {
@@ -113,7 +136,7 @@ private:
     bool StartDrawing(const std::string& name, int w, int h);
     Raster* Rasterise(const std::string& name, int w, int h, std::uint64_t frame);
     // Rasterise, or the error picture at that size.
-    Raster* Make(const std::string& name, int w, int h, std::uint64_t frame);
+    Raster* Make(const std::string& name, int w, int h, std::uint64_t frame, const Key& nominal = {});
     // The drawable raster of the name that best stands in for w x h, or null.
     Raster* Near(const std::string& name, int w, int h);
     void Free(std::map<Key, Raster>::iterator it);

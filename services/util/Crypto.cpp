@@ -1,15 +1,17 @@
 #include "services/util/Crypto.h"
 
-#include <openssl/evp.h>
-
 #include "engine/core/Debug.h"
+#include "services/util/CryptoLibrary.h"
 
 namespace larkspur::fennel::util {
 namespace {
 
 // Fetched once and kept for the life of the process: a fetch is a provider lookup, a digest is not.
 const EVP_MD* Digest(const char* name) {
-    const EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
+    const CryptoLibrary* lib = CryptoLibrary::Get();
+    if (!lib)
+        return nullptr;
+    const EVP_MD* md = lib->MD_fetch(nullptr, name, nullptr);
     if (!md)
         engine::Debug::LogError(std::string("Crypto: the crypto library offers no ") + name);
     return md;
@@ -28,9 +30,10 @@ const EVP_MD* Sha1() {
 Crypto::Bytes Compute(const EVP_MD* md, std::span<const std::uint8_t> bytes) {
     if (!md)
         return {};
-    Crypto::Bytes out(static_cast<std::size_t>(EVP_MD_get_size(md)));
+    const CryptoLibrary& lib = *CryptoLibrary::Get();  // md came from it
+    Crypto::Bytes out(static_cast<std::size_t>(lib.MD_get_size(md)));
     unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), out.data(), &size, md, nullptr) != 1)
+    if (lib.Digest(bytes.data(), bytes.size(), out.data(), &size, md, nullptr) != 1)
         return {};
     out.resize(size);
     return out;

@@ -1,7 +1,5 @@
 #include "services/util/SecurePlayerPrefs.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <charconv>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "services/util/Crypto.h"
+#include "services/util/CryptoLibrary.h"
 #include "util/TextFormat.h"
 
 namespace larkspur::fennel::util {
@@ -39,7 +38,8 @@ State& S() { return engine::Engine::Required("SecurePlayerPrefs").Service<State>
 
 const EVP_CIPHER* Cipher() {
     static const EVP_CIPHER* cipher = [] {
-        const EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+        const CryptoLibrary* lib = CryptoLibrary::Get();
+        const EVP_CIPHER* c = lib ? lib->CIPHER_fetch(nullptr, "AES-128-CBC", nullptr) : nullptr;
         if (!c)
             engine::Debug::LogError("SecurePlayerPrefs: the crypto library offers no AES-128-CBC");
         return c;
@@ -139,24 +139,26 @@ bool IsUtf8(std::string_view text) {
 }
 
 struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+    void operator()(EVP_CIPHER_CTX* c) const { CryptoLibrary::Get()->CIPHER_CTX_free(c); }
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 // AES-128-CBC with PKCS#7 padding, one way or the other; none when the library refuses (bad padding).
 std::optional<Crypto::Bytes> Run(const Keys& k, std::span<const std::uint8_t> in, bool encrypt) {
     const EVP_CIPHER* cipher = Cipher();
-    Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!cipher || !ctx ||
-        EVP_CipherInit_ex2(ctx.get(), cipher, k.key.data(), k.iv.data(), encrypt ? 1 : 0, nullptr) != 1)
+    if (!cipher)
+        return std::nullopt;
+    const CryptoLibrary& lib = *CryptoLibrary::Get();  // the cipher came from it
+    Ctx ctx(lib.CIPHER_CTX_new());
+    if (!ctx || lib.CipherInit_ex2(ctx.get(), cipher, k.key.data(), k.iv.data(), encrypt ? 1 : 0, nullptr) != 1)
         return std::nullopt;
     Crypto::Bytes out(in.size() + 16);
     int len = 0;
     int total = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1)
+    if (lib.CipherUpdate(ctx.get(), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1)
         return std::nullopt;
     total = len;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + total, &len) != 1)
+    if (lib.CipherFinal_ex(ctx.get(), out.data() + total, &len) != 1)
         return std::nullopt;
     out.resize(static_cast<std::size_t>(total + len));
     return out;

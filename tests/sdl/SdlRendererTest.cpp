@@ -8,6 +8,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Camera.h"
 #include "engine/sdl/SdlSystem.h"
@@ -323,6 +324,25 @@ TEST_F(RenderTest, SavePngWritesAPictureThatReadsBackAtItsSize) {
 
     EXPECT_FALSE(renderer_->SavePng(dir_ / "no-folder" / "frame.png", err));
     EXPECT_FALSE(err.empty());
+}
+
+TEST_F(RenderTest, AScenesHiddenPictureIsRasterisedWhenTheSceneComesBeforeItShows) {
+    Target(720, 1280);
+    engine::SceneManager::AddScene(0, "hidden", [this] {
+        Image* panel = Box(CanvasRoot(), {0, 0}, {100, 100}, {1, 1, 1, 1}, "t_red");
+        panel->gameObject().SetActive(false);
+    });
+    engine::SceneManager::LoadScene(0);
+    runner.StepFrame();
+    ASSERT_EQ(engine::SceneManager::ActiveScene().buildIndex, 0);
+    // Drawn on a worker: the frames that follow take it when it is done.
+    for (int i = 0; i < 400 && renderer_->cachedSprites() == 0; ++i) {
+        renderer_->Render(runner.engine());
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(renderer_->cachedSprites(), 1u);
+    Draw();
+    EXPECT_EQ(At(360, 640), kBlack) << "still hidden";
 }
 
 TEST_F(RenderTest, TheSpriteCacheKeepsWithinItsBudgetDroppingTheLongestUnusedFirst) {

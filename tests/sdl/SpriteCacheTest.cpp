@@ -171,3 +171,57 @@ TEST_F(SpriteCacheTest, APictureDrawnOnAWorkerAndNoLongerAskedIsFreed) {
         cache.Get(Red(), 390, 390, frame);
     EXPECT_EQ(cache.pending(), 1u);
 }
+
+TEST_F(SpriteCacheTest, APictureWantedAheadIsDrawnOnAWorkerAndTheFrameThatDrawsItTakesIt) {
+    SpriteCache cache(r_, pack_.sprites());
+    cache.Want(Red(), 100, 60, 1);
+    cache.Want(Red(), 100, 60, 1);
+    EXPECT_EQ(cache.pending(), 1u) << "one drawing for one size";
+    EXPECT_EQ(cache.size(), 0u) << "nothing rasterised on this thread";
+    cache.FinishPending();
+    cache.TakeFinished(2);
+    EXPECT_EQ(cache.pending(), 0u);
+    EXPECT_EQ(cache.size(), 1u);
+    ExpectSize(cache.Get(Red(), 100, 60, 2), 100, 60);
+    EXPECT_EQ(cache.size(), 1u);
+    // Asked for in the frame that draws it, before the drawing is done: the frame waits for it.
+    const std::uint64_t later = 3 + kSettle;
+    cache.Want(Red(), 40, 30, later);
+    ExpectSize(cache.Get(Red(), 40, 30, later), 40, 30);
+    EXPECT_EQ(cache.pending(), 0u);
+}
+
+TEST_F(SpriteCacheTest, WantLeavesToGetThePicturesItHasARasterForOrThatAreInMotion) {
+    const struct {
+        const char* what;
+        int wantSide;
+        bool moveFirst;
+        std::uint64_t wantAt;
+    } cases[] = {
+        {"that very raster", 100, false, 3},
+        {"a raster near that size stands in", 110, false, 3 + kSettle},
+        {"the picture is in motion", 300, true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteCache cache(r_, pack_.sprites());
+        ASSERT_NE(cache.Get(Red(), 100, 100, 1), nullptr);
+        if (c.moveFirst) {
+            ASSERT_NE(cache.Get(Red(), 101, 101, 2), nullptr);
+        }
+        cache.Want(Red(), static_cast<float>(c.wantSide), static_cast<float>(c.wantSide), c.wantAt);
+        EXPECT_EQ(cache.pending(), 0u);
+    }
+}
+
+TEST_F(SpriteCacheTest, APictureSlidingOverFractionalPositionsIsCopiedAtItsExactSizeWhereverItsEdgesFall) {
+    SpriteCache cache(r_, pack_.sprites());
+    // 70.4 px wide: its edges snap to 70 or 71 whole pixels as it slides; it is not changing size.
+    const int snapped[] = {70, 71, 70, 71, 71, 70};
+    std::uint64_t frame = 1;
+    for (int w : snapped) {
+        SCOPED_TRACE(frame);
+        ExpectSize(cache.Get(Red(), static_cast<float>(w), 70, frame++, 70.4f, 70), w, 70);
+    }
+    EXPECT_EQ(cache.size(), 2u);
+}
