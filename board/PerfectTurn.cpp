@@ -18,6 +18,8 @@ void PerfectTurn::ShowFx(MainBoard::CellClearGrade ccg) {
             img_->size = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
         img_->SetSprite(sprite);
     }
+    if (word_ && i >= 0 && i < static_cast<int>(gradeWords_.size()))
+        word_->Show(gradeWords_[static_cast<std::size_t>(i)]);
     if (!ani)
         ani = GetComponent<engine::Animator>();
     if (ani)

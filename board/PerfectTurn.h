@@ -8,12 +8,18 @@
 #include "engine/fx/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "tables/BannerWord.h"
 
 class PerfectTurn : public engine::Component {
 public:
     void SetImage(engine::Image* img) { img_ = img; }
     // Pictures indexed by CellClearGrade.
     void SetGradeSprites(std::vector<const engine::Sprite*> sprites) { cellClearGradeSprites_ = std::move(sprites); }
+    // The grade's word over its picture, looks indexed by CellClearGrade.
+    void SetGradeWords(BannerWord* word, std::vector<BannerWord::Look> looks) {
+        word_ = word;
+        gradeWords_ = std::move(looks);
+    }
     void SetAnimationState(std::string state) { aniState_ = std::move(state); }
 
     void ShowFx(MainBoard::CellClearGrade ccg);
@@ -24,6 +30,8 @@ protected:
 private:
     engine::Image* img_ = nullptr;  // hidden until used
     std::vector<const engine::Sprite*> cellClearGradeSprites_;
+    BannerWord* word_ = nullptr;
+    std::vector<BannerWord::Look> gradeWords_;
     engine::Animator* ani = nullptr;
     std::string aniState_ = "PerfectTurn";
 };

@@ -28,12 +28,15 @@ constexpr engine::Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
 }  // namespace
 
 void ResultWindow::SetBanner(engine::Image* successNfailure, const engine::Sprite* failure,
-                             const engine::Sprite* success, BannerWord word) {
-    assert(!word.layers.empty() && "the banner has its word");
+                             const engine::Sprite* success, BannerWord* word, BannerWord::Look failureWord,
+                             BannerWord::Look successWord) {
+    assert(word && "the banner has its word");
     successNfailure_ = successNfailure;
     sucsNfail_[0] = failure;
     sucsNfail_[1] = success;
-    bannerWord_ = std::move(word);
+    bannerWord_ = word;
+    bannerLooks_[0] = std::move(failureWord);
+    bannerLooks_[1] = std::move(successWord);
 }
 
 void ResultWindow::SetScoreTexts(engine::Text* score, engine::Text* scoreFx, engine::Animator* scoreFxAni,
@@ -103,12 +106,8 @@ void ResultWindow::ShowClearResult(const StageResultInfo& pr, bool success) {
 
     if (successNfailure_)
         successNfailure_->SetSprite(sucsNfail_[success ? 1 : 0]);
-    if (!bannerWord_.layers.empty()) {
-        const std::string word = UiTranslator::GetString(success ? "result.banner.success" : "result.banner.failure");
-        for (engine::Text* layer : bannerWord_.layers)
-            layer->SetText(word);
-        bannerWord_.layers.back()->SetColor(bannerWord_.faceColour[success ? 1 : 0]);
-    }
+    if (bannerWord_)
+        bannerWord_->Show(bannerLooks_[success ? 1 : 0]);
     GameManager* gm = GameManager::Instance();
     SetNextClickable(success);
     if (success && gm && pr.stage_ >= gm->Player().Level())

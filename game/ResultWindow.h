@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
-#include "engine/ui/Color.h"
 #include "game/GameManager.h"
 #include "game/StageResultInfo.h"
+#include "tables/BannerWord.h"
 #include "tables/RewardData.h"
 
 namespace engine {
@@ -35,15 +35,9 @@ public:
     // The window's parent panel (WindowShowHide, and the reward icons go under it); this
     // component's own object when none is set.
     void SetPanel(engine::GameObject* panel) { panel_ = panel; }
-    // The banner's word in the player's language, drawn over the banner's plaque: every layer
-    // shows it (an outline under the face, the last layer), the face in the banner's colour.
-    struct BannerWord {
-        std::vector<engine::Text*> layers;
-        engine::Color faceColour[2];  // index 0 failure, 1 success
-    };
-    // The banner and its pictures: index 0 failure, 1 success.
+    // The banner and its pictures, and its word over the plaque: index 0 failure, 1 success.
     void SetBanner(engine::Image* successNfailure, const engine::Sprite* failure, const engine::Sprite* success,
-                   BannerWord word);
+                   BannerWord* word, BannerWord::Look failureWord, BannerWord::Look successWord);
     void SetStageText(engine::Text* txtStage) { txtStage_ = txtStage; }
     void SetStars(BigStarManager* stars) { resultStars_ = stars; }
     // The score, its effect copy and the copy's animation state.
@@ -79,7 +73,8 @@ private:
     engine::GameObject* panel_ = nullptr;
     engine::Image* successNfailure_ = nullptr;
     const engine::Sprite* sucsNfail_[2] = {nullptr, nullptr};
-    BannerWord bannerWord_;
+    BannerWord* bannerWord_ = nullptr;
+    BannerWord::Look bannerLooks_[2];
     engine::Text* txtStage_ = nullptr;
     BigStarManager* resultStars_ = nullptr;
     engine::Text* score_ = nullptr;

@@ -155,31 +155,6 @@ void BuildDetail(Parts& p) {
     p.detailObj = window;
 }
 
-// The banner's word on its plaque, styled as the pictures' lettering: a dark outline (the word
-// repeated around it, one texture for all), a drop shadow, then the face.
-ResultWindow::BannerWord BannerWord(GameObject* banner) {
-    constexpr engine::Color kInk{0.016f, 0.043f, 0.078f, 1};
-    constexpr float kOutline = 4;
-    constexpr engine::Vector2 kBox{430, 100};
-    constexpr int kSize = 64;
-    ResultWindow::BannerWord word;
-    const engine::Vector2 offsets[] = {{0, -7}, {-kOutline, 0}, {kOutline, 0}, {0, -kOutline}, {0, kOutline},
-                                       {-kOutline, -kOutline}, {kOutline, -kOutline}, {-kOutline, kOutline},
-                                       {kOutline, kOutline}};
-    for (const engine::Vector2& at : offsets) {
-        engine::Text* layer = UiBuild::Label(*UiBuild::Node("Outline", banner, at.x, kWordY + at.y), "", kBox, kSize, kInk);
-        layer->bold = true;
-        word.layers.push_back(layer);
-    }
-    word.layers.front()->SetAlpha(0.55f);  // the shadow
-    engine::Text* face = UiBuild::Label(*UiBuild::Node("Word", banner, 0, kWordY), "", kBox, kSize);
-    face->bold = true;
-    word.layers.push_back(face);
-    word.faceColour[0] = {1.0f, 0.416f, 0.302f, 1};  // coral
-    word.faceColour[1] = {1.0f, 0.773f, 0.239f, 1};  // gold
-    return word;
-}
-
 void BuildWindow(Parts& p) {
     GameObject* panel = UiBuild::Node("ResultWindow", p.canvasObj);
     UiBuild::Picture(*UiBuild::Node("Back", panel), SpriteNames::kResultPanel, {660, 1200});
@@ -197,7 +172,9 @@ void BuildWindow(Parts& p) {
     GameObject* bannerObj = UiBuild::Node("Banner", panel, 0, kRowBanner);
     engine::Image* banner = UiBuild::Picture(*bannerObj, SpriteNames::kResultFailure, {532, 190});
     p.window->SetBanner(banner, Sprite(SpriteNames::kResultFailure), Sprite(SpriteNames::kResultSuccess),
-                        BannerWord(bannerObj));
+                        UiBuild::PlaqueWord(*bannerObj, kWordY, {430, 100}, 64),
+                        {"result.banner.failure", UiBuild::Lettering::kCoral},
+                        {"result.banner.success", UiBuild::Lettering::kGold});
 
     BuildStars(panel);
     p.window->SetStars(panel->FindChild("Stars")->GetComponent<BigStarManager>());

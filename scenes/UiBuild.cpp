@@ -1,10 +1,13 @@
 #include "scenes/UiBuild.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "tables/BannerWord.h"
 #include "tables/UiTranslator.h"
 
 engine::GameObject* UiBuild::Node(std::string name, engine::GameObject* parent, float x, float y) {
@@ -47,4 +50,29 @@ engine::Text* UiBuild::Translated(engine::GameObject& go, std::string key, engin
     engine::Text* text = Label(go, UiTranslator::GetString(key), size, fontSize, color);
     go.AddComponent<UiTranslator>()->SetKeyString(std::move(key));
     return text;
+}
+
+BannerWord* UiBuild::PlaqueWord(engine::GameObject& banner, float y, engine::Vector2 box, int fontSize,
+                                const engine::Image* plaque) {
+    constexpr engine::Color kInk{0.016f, 0.043f, 0.078f, 1};
+    // In proportion to the size, as the pictures' lettering was.
+    const float o = fontSize / 16.0f;
+    const float drop = fontSize * 0.11f;
+    const engine::Vector2 offsets[] = {{0, -drop}, {-o, 0}, {o, 0}, {0, -o}, {0, o}, {-o, -o}, {o, -o}, {-o, o}, {o, o}};
+    engine::GameObject* word = Node("Word", &banner, 0, y);
+    std::vector<engine::Text*> layers;
+    for (const engine::Vector2& at : offsets) {
+        engine::Text* layer = Label(*Node("Outline", word, at.x, at.y), "", box, fontSize, kInk);
+        layer->bold = true;
+        layers.push_back(layer);
+    }
+    layers.front()->gameObject().SetName("Shadow");
+    layers.front()->SetAlpha(0.55f);
+    engine::Text* face = Label(*Node("Face", word), "", box, fontSize);
+    face->bold = true;
+    layers.push_back(face);
+    auto* bw = word->AddComponent<BannerWord>();
+    bw->SetLayers(std::move(layers));
+    bw->SetPlaque(plaque);
+    return bw;
 }

@@ -8,17 +8,25 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
+#include "tables/BannerWord.h"
 
 const engine::Template& ClearGradeBannerTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
         engine::GameObject* picture = UiBuild::Node("Image", &root);
         auto* pt = root.AddComponent<PerfectTurn>();
-        pt->SetImage(UiBuild::Picture(*picture, SpriteNames::kGrades[0], {400, 160}));
+        engine::Image* img = UiBuild::Picture(*picture, SpriteNames::kGrades[0], {400, 160});
+        pt->SetImage(img);
         // Indexed by CellClearGrade; CCG_None is never shown.
         std::vector<const engine::Sprite*> grades{engine::SpriteLibrary::Get(SpriteNames::kError)};
         for (std::string_view g : SpriteNames::kGrades)
             grades.push_back(engine::SpriteLibrary::Get(g));
         pt->SetGradeSprites(std::move(grades));
+        // Under the glow, below the grade's stars.
+        BannerWord* word = UiBuild::PlaqueWord(*picture, -8, {380, 110}, 70, img);
+        pt->SetGradeWords(word, {{},
+                                 {"stage.grade.good", UiBuild::Lettering::kCyan},
+                                 {"stage.grade.great", UiBuild::Lettering::kGold},
+                                 {"stage.grade.perfect", UiBuild::Lettering::kViolet}});
         pt->SetAnimationState(kState);
 
         engine::AnimationClip clip = EffectClip::Looks(kState, kLength);

@@ -8,12 +8,15 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AnimationEffect.h"
+#include "tables/BannerWord.h"
 
 const engine::Template& MineWarningBannerTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {
         // Invisible until played; the clip brings the alpha up and down again.
         engine::Image* img = UiBuild::Picture(root, SpriteNames::kBannerMineWarning, {720, 240});
         img->SetAlpha(0);
+        // Between the two mines on the band.
+        UiBuild::PlaqueWord(root, 0, {330, 110}, 76, img)->Show({"stage.banner.mine", UiBuild::Lettering::kPale});
         auto* fx = root.AddComponent<AnimationEffect>();
         fx->SetDestroySelf(false);
         engine::AnimationClip clip = EffectClip::Ending(kState, kLength);

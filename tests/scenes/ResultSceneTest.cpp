@@ -194,7 +194,7 @@ TEST_F(ResultSceneTest, AnAttemptChangesLevelRewardsAndRecordAsItsOutcomeSays) {
         ASSERT_NE(banner->sprite(), nullptr);
         EXPECT_EQ(banner->sprite()->name, c.banner ? SpriteNames::kResultSuccess : SpriteNames::kResultFailure);
         // The plaque's word is text, in the player's language.
-        EXPECT_EQ(TextOf(canvas, "ResultWindow/Banner/Word"), c.banner ? "SUCCESS!" : "FAILED");
+        EXPECT_EQ(TextOf(canvas, "ResultWindow/Banner/Word/Face"), c.banner ? "SUCCESS!" : "FAILED");
         EXPECT_EQ(TextOf(canvas, "ResultWindow/Score"), UtilityFunctions::ConvIntToCommaFormatNumber(c.rec.score_));
         EXPECT_EQ(gm_->Player().Level(), c.levelAfter);
         EXPECT_EQ(gm_->Player().Gold() - gold, c.goldPaid);
@@ -484,7 +484,7 @@ TEST_F(ResultSceneTest, TheBannersWordIsInThePlayersLanguageOnEveryLayer) {
             EXPECT_EQ(layer->text(), word);
         // The face, over its outline, in the banner's colour: gold or coral.
         const engine::Text* face = layers.back();
-        EXPECT_EQ(face, Part(canvas, "ResultWindow/Banner/Word")->GetComponent<engine::Text>());
+        EXPECT_EQ(face, Part(canvas, "ResultWindow/Banner/Word/Face")->GetComponent<engine::Text>());
         EXPECT_GT(face->color().r, 0.9f);
         EXPECT_EQ(face->color().g > 0.7f, success);
         BackToMap();

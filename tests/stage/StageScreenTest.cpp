@@ -2,9 +2,12 @@
 // banners, the end of the final score, positions and the pause window.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "board/Cell.h"
 #include "board/PerfectTurn.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Camera.h"
 #include "engine/platform/Handheld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
@@ -274,6 +278,91 @@ TEST_F(StageScreenTest, AClearGradeAddsItsPointsAndPopsThemAtTheBanner) {
     }
     auto* grade = engine::FindObjectOfType<PerfectTurn>();
     ASSERT_NE(grade, nullptr);
+}
+
+// The shipped table, so that the banners are checked against the words players read.
+std::string ShippedTable(const char* file) {
+    std::ifstream in(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "data" / "tables" / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The face of a banner's word, after every layer under it was checked to show the same text.
+std::string WordOn(const engine::GameObject* banner, std::string_view wordPath) {
+    const engine::GameObject* word = banner ? banner->FindChild(wordPath) : nullptr;
+    if (!word)
+        return "<no word>";
+    const auto layers = word->GetComponentsInChildren<engine::Text>();
+    for (const engine::Text* layer : layers)
+        EXPECT_EQ(layer->text(), layers.back()->text()) << layer->gameObject().name();
+    return word->FindChild("Face")->GetComponent<engine::Text>()->text();
+}
+
+TEST_F(StageScreenTest, EveryBannerSaysItsWordInThePlayersLanguage) {
+    Stage s;
+    s.tables = {{"LanguageTbl.csv", ShippedTable("LanguageTbl.csv")}, {"TextTbl.tsv", ShippedTable("TextTbl.tsv")}};
+    StartStage(s);
+    engine::GameObject& screen = Canvas().gameObject();
+    const auto newest = [&screen] { return screen.GetChild(screen.childCount() - 1); };
+    const auto grade = [this](MainBoard::CellClearGrade g) {
+        Canvas().ShowFxCellClearGrade(g);
+        return &engine::FindObjectOfType<PerfectTurn>()->gameObject();
+    };
+    using G = MainBoard::CellClearGrade;
+    const struct {
+        const char* banner;
+        std::function<engine::GameObject*()> show;
+        const char* word;
+    } banners[] = {
+        {"mine warning", [&] { Canvas().ShowMineWarning(); return UiObject("MineWarning"); }, "Word"},
+        {"good", [&] { return grade(G::CCG_Good); }, "Image/Word"},
+        {"great", [&] { return grade(G::CCG_Great); }, "Image/Word"},
+        {"perfect", [&] { return grade(G::CCG_Perfect); }, "Image/Word"},
+        {"out of moves", [&] { Canvas().ShowFxOutOfMoves(); return newest(); }, "Visual/Word"},
+        {"closing", [&] { Canvas().ShowFxClosing(); return newest(); }, "Visual/Word"},
+        {"stage complete, first line", [&] { Canvas().ShowStageComplete(); return newest(); }, "Visual/Top"},
+        {"stage complete", [&] { Canvas().ShowStageComplete(); return newest(); }, "Visual/Word"},
+    };
+    const struct {
+        int language;
+        std::vector<std::string> words;  // in the order of the banners
+    } languages[] = {
+        {1, {"MINE!", "GOOD!", "GREAT!", "PERFECT!", "OUT OF MOVES", "FINISH!", "STAGE", "COMPLETE"}},
+        {4, {"地雷！", "グッド！", "グレート！", "パーフェクト！", "手数切れ！", "フィニッシュ！", "ステージ", "クリア"}},
+        {8, {"MINE!", "GUT!", "SUPER!", "PERFEKT!", "KEINE ZÜGE MEHR", "FERTIG!", "LEVEL", "GESCHAFFT"}},
+        {10, {"МИНА!", "ХОРОШО!", "ОТЛИЧНО!", "ИДЕАЛЬНО!", "ХОДЫ КОНЧИЛИСЬ!", "ФИНИШ!", "УРОВЕНЬ", "ПРОЙДЕН"}},
+    };
+    for (const auto& l : languages) {
+        Manager().settings.language_ = l.language;
+        for (std::size_t b = 0; b < std::size(banners); ++b) {
+            SCOPED_TRACE(testing::Message() << banners[b].banner << " in language " << l.language);
+            engine::GameObject* banner = banners[b].show();
+            Runner().StepFrame();  // the frame that shows it
+            EXPECT_EQ(WordOn(banner, banners[b].word), l.words[b]);
+        }
+    }
+}
+
+TEST_F(StageScreenTest, TheMineWarningsWordFadesWithItsBandAndFollowsALanguageChange) {
+    Stage s;
+    s.tables = {{"LanguageTbl.csv", ShippedTable("LanguageTbl.csv")}, {"TextTbl.tsv", ShippedTable("TextTbl.tsv")}};
+    StartStage(s);
+    engine::GameObject* warning = UiObject("MineWarning");
+    ASSERT_NE(warning, nullptr);
+    const auto* band = warning->GetComponent<engine::Image>();
+    const auto* face = warning->FindChild("Word/Face")->GetComponent<engine::Text>();
+    const auto* shadow = warning->FindChild("Word/Shadow")->GetComponent<engine::Text>();
+    EXPECT_EQ(face->color().a, 0) << "hidden until played";
+    Canvas().ShowMineWarning();
+    Runner().RunFor(0.3);
+    ASSERT_GT(band->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(face->color().a, band->color().a);
+    EXPECT_LT(shadow->color().a, face->color().a);
+    Manager().settings.language_ = 2;  // Korean, while it shows
+    Runner().StepFrame();
+    EXPECT_EQ(face->text(), "지뢰!");
+    Runner().RunFor(3);
+    EXPECT_EQ(band->color().a, 0);
+    EXPECT_EQ(face->color().a, 0);
 }
 
 TEST_F(StageScreenTest, OnlyTheScoreUpAndScoreAddReportsAreActedOn) {

@@ -1,0 +1,48 @@
+// A banner's word in the player's language, drawn over the banner's plaque and lettered like the
+// pictures once were: the same text in layers, a drop shadow and an outline under the face. Alpha
+// does not pass from an object to its children, so the word takes its plaque's as that fades.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class BannerWord : public engine::Component {
+public:
+    // What a banner says: the text key and the colour of the face.
+    struct Look {
+        std::string key;
+        engine::Color face;
+    };
+
+    // Every layer shows the word; the face is the last, drawn over the others.
+    void SetLayers(std::vector<engine::Text*> layers);
+    // The picture whose alpha the word follows.
+    void SetPlaque(const engine::Image* plaque) { plaque_ = plaque; }
+    void Show(Look look);
+
+    const std::string& Key() const { return look_.key; }
+    const engine::Text& Face() const;
+
+protected:
+    void Update() override;
+    bool UpdateIdle() const override;
+
+private:
+    // The language the layers are in; they follow the player's choice even while the banner lives.
+    static int ChosenLanguage();
+    void Translate();
+    float PlaqueAlpha() const;
+
+    std::vector<engine::Text*> layers_;
+    std::vector<float> ownAlpha_;  // each layer's alpha at full plaque
+    const engine::Image* plaque_ = nullptr;
+    Look look_;
+    int language_ = -1;
+};
