@@ -94,6 +94,9 @@ public:
     static constexpr std::string_view kWindowPanel = "window_panel";
     static constexpr std::string_view kWindowDim = "window_dim";
 
+    // Behind every screen, as wide as the widest window.
+    static constexpr std::string_view kBackdrop = "backdrop";
+
     // The stage map.
     static constexpr std::string_view kMapBackground = "map_background";
     static constexpr std::string_view kMapPath = "map_path";

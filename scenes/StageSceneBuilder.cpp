@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,7 @@
 #include "scenes/templates/TutorialOverlayTemplate.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BlockerManager.h"
+#include "stage/BoardCamera.h"
 #include "stage/ClearConditionUiManager.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
@@ -66,6 +68,7 @@
 #include "stage/TutorialUiManager.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "util/ButtonKey.h"
+#include "util/OrthoCameraScaler.h"
 
 namespace {
 
@@ -80,6 +83,11 @@ constexpr float kRowGoals = 404;    // gem and mine counters, under the top bar'
 constexpr float kRowGold = -410;    // gold (and its caution), over the bottom bar's wave
 constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from its left end
 constexpr float kItemBarLeft = -290;
+// The goal counters and the gold are the HUD's pieces nearest the board: it keeps this far off them,
+// and off the screen's sides.
+constexpr float kGoalHalfHeight = 25;
+constexpr float kGoldHalfHeight = 26;
+constexpr float kBoardGap = 10;
 constexpr float kTopBarBottom = 416;     // the wave between the gauge and the goal counters
 constexpr float kBottomBarTop = -436;    // the wave under the gold
 constexpr float kBarHeight = 200;
@@ -88,12 +96,8 @@ constexpr float kGaugeWidth = 440;
 constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, 2080};
 constexpr float kFillTo = kFullScreen.y / 2;
 constexpr engine::Color kBarEdge{5 / 255.0f, 14 / 255.0f, 26 / 255.0f, 1};  // the bars' outer colour
-constexpr float kBackgroundZ = 5;
-// The picture's light rays end a fifth above its bottom: scaled and lowered so that edge stays under
-// the bottom bar even on a 9:21 screen, while the picture still covers the taller world there.
-constexpr float kBackgroundScale = 1.6f;
-constexpr float kBackgroundY = -0.5f;
-constexpr int kOrderBackground = -100;
+// The deep sea behind the board, a little darker so that the cells stand out.
+constexpr engine::Color kBackdropTint{0.75f, 0.75f, 0.8f, 1};
 constexpr float kPopupZ = -1;  // recommendation marker in front of the cells, behind cell effects
 constexpr engine::Color kSoftText{1, 1, 1, 0.8f};
 
@@ -441,15 +445,17 @@ void BuildCanvas(Parts& p) {
     p.options = OptionsWindowTemplate::Build(p.canvasObj, [canvas] { return canvas->GetAllUiTranslator(); }).options;
 }
 
+// The camera frames the board in the band between the goal counters and the gold.
+void FrameBoard(Parts& p) {
+    const BoardCamera::Band band{kRowGoals - kGoalHalfHeight - kBoardGap, kRowGold + kGoldHalfHeight + kBoardGap,
+                                 engine::Canvas::referenceWidth - 2 * kBoardGap};
+    const float frame = static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height) / BoardCamera::kUnitsPerWorldUnit;
+    auto* scaler = p.camera->GetComponent<OrthoCameraScaler>();
+    p.camera->gameObject().AddComponent<BoardCamera>()->Init(p.board, scaler, frame, band);
+}
+
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.
 void BuildWorld(Parts& p) {
-    // The deep sea behind the board, a little darker so that the cells stand out; large enough for
-    // the taller world a taller screen shows.
-    GameObject* back = GameObject::Create("Background");
-    back->transform().SetLocalPosition({0, kBackgroundY, kBackgroundZ});
-    back->transform().SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
-    EffectClip::Picture(*back, SpriteNames::kMapBackground, kOrderBackground)->SetColor({0.75f, 0.75f, 0.8f, 1});
-
     p.effects = GameObject::Create("StageEffects")->AddComponent<GameStageEffectManager>();
 
     GameObject* marker = GameObject::Create("RecommendCell");
@@ -474,8 +480,10 @@ void BuildWorld(Parts& p) {
     for (int i = 0; i < StageStateManager::kStateCount; ++i)
         p.stateHosts[i] = GameObject::Create("State" + std::string(Name(static_cast<StageState>(i))), states);
 
-    GameObject* backObj = GameObject::Create("CellBack", boardObj);
+    // Beside the board rather than under it, so that the cells' clip leaves the frame whole.
+    GameObject* backObj = GameObject::Create("CellBack");
     p.cellBack = backObj->AddComponent<CellbackManager>();
+    p.cellBack->clip = boardObj->AddComponent<engine::SpriteClip>();
     engine::SpriteRenderer** pieces[9] = {&p.cellBack->lt, &p.cellBack->ct, &p.cellBack->rt,
                                           &p.cellBack->lm, &p.cellBack->cm, &p.cellBack->rm,
                                           &p.cellBack->lb, &p.cellBack->cb, &p.cellBack->rb};
@@ -561,10 +569,11 @@ void Wire(Parts& p) {
 
 void StageSceneBuilder::Build() {
     Parts p;
-    p.camera = SceneCamera::Create();
+    p.camera = SceneCamera::Create(kBackdropTint);
     ResourceHolders::Ensure();
     SceneAudio::AddMusic(SoundClips::MusicStage().name);
     BuildCanvas(p);
     BuildWorld(p);
+    FrameBoard(p);
     Wire(p);
 }

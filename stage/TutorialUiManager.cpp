@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "stage/BoardCamera.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/ScreenEdgeAnchor.h"
@@ -291,9 +292,15 @@ void TutorialUiManager::ArrangeCaption(const TutorialData& td) {
     if (shows || td.highLightType_ != HL::HL_None) {
         // Between the board and the HUD's bands: the side nearer to what the step shows, unless the
         // caption would cover it there.
-        const float boardTop = -mainBoard_->GetHolderBottomLine() * uiCanvas_->WorldRatio().y + boardFrame_;
-        const float above = (boardTop + hudTop_) / 2;
-        const float below = (-boardTop + hudBottom_) / 2;
+        // The camera may frame the board nearer and off the centre, and the HUD keeps to the edges
+        // of a taller screen.
+        const float line = mainBoard_->GetHolderBottomLine();
+        const float frame = boardFrame_ * uiCanvas_->WorldRatio().y / BoardCamera::kUnitsPerWorldUnit;
+        const float boardTop = uiCanvas_->ConvGameWorldPosToUIPos({0, -line, 0}).y + frame;
+        const float boardBottom = uiCanvas_->ConvGameWorldPosToUIPos({0, line, 0}).y - frame;
+        const float extra = ScreenEdgeAnchor::ExtraHalfHeight();
+        const float above = (boardTop + hudTop_ + extra) / 2;
+        const float below = (boardBottom + hudBottom_ - extra) / 2;
         const float half = parts_.textBack->size.y / 2;
         auto covers = [&](float at) { return shows && at - half < high && at + half > low; };
         const bool nearTop = shows && (low + high) / 2 > 0;

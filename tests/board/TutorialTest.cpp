@@ -572,13 +572,15 @@ TEST_F(TutorialTest, TheCaptionStaysClearOfWhatTheStepShows) {
         float high = Tutorial().HoleCentre().y + Tutorial().HoleSize().y / 2;
         if (Part("Finger")->activeInHierarchy()) {
             const float y = Part("Finger")->transform().position().y;
-            low = y - 36;
-            high = y + 36;
+            const float halfCell = Board().CellHeight() * Canvas().WorldRatio().y / 2;
+            low = y - halfCell;
+            high = y + halfCell;
         }
         EXPECT_TRUE(at.y - half >= high || at.y + half <= low) << "caption " << at.y << " over " << low << ".." << high;
         // And it keeps off the board when there is room.
-        const float boardTop = -Board().GetHolderBottomLine() * Canvas().WorldRatio().y;
-        EXPECT_TRUE(at.y - half >= boardTop - 1 || at.y + half <= -boardTop + 1) << "caption " << at.y;
+        const float boardTop = Canvas().ConvGameWorldPosToUIPos({0, -Board().GetHolderBottomLine(), 0}).y;
+        const float boardBottom = Canvas().ConvGameWorldPosToUIPos({0, Board().GetHolderBottomLine(), 0}).y;
+        EXPECT_TRUE(at.y - half >= boardTop - 1 || at.y + half <= boardBottom + 1) << "caption " << at.y;
     }
 }
 
