@@ -105,6 +105,8 @@ TEST_F(GridTest, TheFrameIsLaidOutAroundTheBoard) {
     EXPECT_EQ(back->clip->size, (engine::Vector2{8, 10}));
     EXPECT_EQ(&back->clip->gameObject(), engine::GameObject::Find(StageSceneBuilder::kBoardName));
     EXPECT_EQ(back->clip->transform().position(), back->transform().position());
+    for (const auto& [x, y] : {std::pair{0, 0}, {7, 9}})
+        EXPECT_EQ(Board().CellAt(x, y)->gameObject().parent(), &back->clip->gameObject());
     struct Case {
         const engine::SpriteRenderer* piece;
         engine::Vector3 scale;
