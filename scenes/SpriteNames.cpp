@@ -126,8 +126,9 @@ std::vector<std::string> SpriteNames::All() {
                                kHudGaugeBack, kHudGaugeBar, kHudStarOff, kHudStarOn, kHudGoldIcon, kButtonPause,
                                kButtonPlain, kWindowPanel, kWindowDim})
         add(n);
+    add(kBackdrop);
     // The stage map, its windows and the fades.
-    for (std::string_view n : {kBackdrop, kMapBackground, kMapPath, kShortcutBase[0], kShortcutBase[1], kShortcutCurrent,
+    for (std::string_view n : {kMapBackground, kMapPath, kShortcutBase[0], kShortcutBase[1], kShortcutCurrent,
                                kShortcutLock, kStars[0], kStars[1], kStars[2], kStars[3], kSmallStarOn, kSmallStarOff,
                                kArrows[0], kArrows[1], kArrows[2], kButtonRound, kIconGold, kIconCurrentStage, kIconBack,
                                kIconMusicOn, kIconMusicOff, kIconSoundOn, kIconSoundOff,

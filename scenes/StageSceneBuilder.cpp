@@ -85,8 +85,8 @@ constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from 
 constexpr float kItemBarLeft = -290;
 // The goal counters and the gold are the HUD's pieces nearest the board: it keeps this far off them,
 // and off the screen's sides.
-constexpr float kGoalHalfHeight = 25;
-constexpr float kGoldHalfHeight = 26;
+constexpr engine::Vector2 kGoalBack{160, 50};
+constexpr engine::Vector2 kGoldBack{220, 52};
 constexpr float kBoardGap = 10;
 constexpr float kTopBarBottom = 416;     // the wave between the gauge and the goal counters
 constexpr float kBottomBarTop = -436;    // the wave under the gold
@@ -137,6 +137,9 @@ struct Parts {
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
+// The board's frame, canvas units wide at the reference view.
+float FrameWidth() { return static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height); }
+
 // A framed picture drawn at another size than its own keeps its corners.
 engine::Image* Framed(GameObject& go, std::string_view sprite, engine::Vector2 size, bool raycast = false) {
     engine::Image* img = UiBuild::Picture(go, sprite, size, raycast);
@@ -172,7 +175,7 @@ GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector
 ClearConditionUiManager::Counter GoalCounter(GameObject* parent, std::string name, float x, std::string_view icon) {
     GameObject* back = UiBuild::Node(std::move(name), parent, x, kRowGoals);
     ClearConditionUiManager::Counter c;
-    c.back = Framed(*back, SpriteNames::kHudGoalBack, {160, 50});
+    c.back = Framed(*back, SpriteNames::kHudGoalBack, kGoalBack);
     c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -48, 0), icon, {44, 44});
     c.text = UiBuild::Label(*UiBuild::Node("Text", back, 24, 0), "", {96, 48}, 36);
     c.text->bold = true;
@@ -268,7 +271,7 @@ void BuildScore(Parts& p) {
 // The gold (with the testers' gold-up button) and the place of the item bar.
 void BuildBottomRow(Parts& p) {
     GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 220, kRowGold);
-    Framed(*UiBuild::Node("Back", goldObj, 12, 0), SpriteNames::kHudGoalBack, {220, 52});
+    Framed(*UiBuild::Node("Back", goldObj, 12, 0), SpriteNames::kHudGoalBack, kGoldBack);
     UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {44, 44});
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 30, 0), "0", {140, 44}, 32);
     goldText->alignment = engine::Text::Alignment::Left;
@@ -307,8 +310,7 @@ void BuildBanners(Parts& p) {
 void BuildTutorial(Parts& p) {
     GameObject* tutorial = engine::Instantiate(TutorialOverlayTemplate::Get(), p.canvasObj);
     p.tutorial = tutorial->GetComponent<TutorialUiManager>();
-    const float frame = static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height);
-    p.tutorial->SetCaptionBounds(kRowGoals - 28, kRowGold + 28, frame);
+    p.tutorial->SetCaptionBounds(kRowGoals - 28, kRowGold + 28, FrameWidth());
     for (const char* path : {StageSceneBuilder::kTutorialNextPath, StageSceneBuilder::kTutorialSkipPath})
         p.soundButtons.push_back(p.canvasObj->FindChild(path)->GetComponent<engine::Button>());
 }
@@ -447,11 +449,11 @@ void BuildCanvas(Parts& p) {
 
 // The camera frames the board in the band between the goal counters and the gold.
 void FrameBoard(Parts& p) {
-    const BoardCamera::Band band{kRowGoals - kGoalHalfHeight - kBoardGap, kRowGold + kGoldHalfHeight + kBoardGap,
+    const BoardCamera::Band band{kRowGoals - kGoalBack.y / 2 - kBoardGap, kRowGold + kGoldBack.y / 2 + kBoardGap,
                                  engine::Canvas::referenceWidth - 2 * kBoardGap};
-    const float frame = static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height) / BoardCamera::kUnitsPerWorldUnit;
     auto* scaler = p.camera->GetComponent<OrthoCameraScaler>();
-    p.camera->gameObject().AddComponent<BoardCamera>()->Init(p.board, scaler, frame, band);
+    p.camera->gameObject().AddComponent<BoardCamera>()->Init(p.board, scaler,
+                                                             FrameWidth() / BoardCamera::kUnitsPerWorldUnit, band);
 }
 
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.

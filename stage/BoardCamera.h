@@ -24,7 +24,7 @@ public:
         float centreY = 0;
     };
 
-    // Cells much larger than their picture's own size look coarse, and crowd the fingers' view.
+    // Beyond this a small board's cells would dwarf the HUD around them.
     static constexpr float kMaxZoom = 1.5f;
     // Canvas units per world unit at zoom 1: the camera's fit keeps the reference width on screen.
     static constexpr float kUnitsPerWorldUnit = 128;

@@ -6,7 +6,8 @@
 //
 // Draw order: world sprite renderers and particle systems of active objects (sortingOrder, then
 // z: nearer the camera on top, then tree order); then each canvas (sortingOrder, then the order they
-// woke), its elements depth first in tree order. A RectMask2D clips what lies below its element.
+// woke), its elements depth first in tree order. A RectMask2D clips what lies below its element, a
+// SpriteClip the world's sprites below its object.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -67,8 +68,8 @@ public:
     void Render(engine::Engine& engine) override;
     // The last frame as PNG; false and err set on failure.
     bool SavePng(const std::filesystem::path& file, std::string& err);
-    // The last frame, the whole target; empty when it cannot be read. On a window
-    // the frame is drawn again off-screen, as a presented one cannot be read back everywhere.
+    // The last frame, the whole target; empty when it cannot be read. On a window the frame is
+    // drawn again off-screen, as a presented one cannot be read back everywhere.
     Picture ReadPixels();
 
     // The whole target.
