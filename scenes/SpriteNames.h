@@ -143,7 +143,6 @@ public:
     // The tip pictures the briefing table names.
     static constexpr std::string_view kTips[6] = {"tip_mine", "tip_endless", "tip_score", "tip_monster",
                                                   "tip_monster_move", "tip_monster_armour"};
-    static constexpr std::string_view kFadeBlack = "fade_black";
 
     // The result screen and the loading screen.
     static constexpr std::string_view kResultSuccess = "result_success";
