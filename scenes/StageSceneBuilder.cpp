@@ -164,7 +164,7 @@ engine::Button* AddButton(GameObject* parent, std::string name, float x, float y
 // A window's body: a dimmed full screen that stops the pointer, and the panel on it. Hidden.
 GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector2 body) {
     GameObject* panel = UiBuild::Node("Panel", window);
-    UiBuild::Picture(*panel, SpriteNames::kWindowDim, kFullScreen, true);
+    UiBuild::Dim(*panel);
     Framed(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, body);
     UiBuild::Translated(*UiBuild::Node("Title", panel, 0, body.y / 2 - 60), std::move(titleKey), {body.x - 80, 70}, 48)->bold =
         true;
@@ -332,9 +332,9 @@ engine::Text* GoalLine(GameObject* body, std::string name, std::string_view icon
 void BuildGoalWindow(Parts& p) {
     GameObject* window = UiBuild::Node("GoalWindow", p.canvasObj);
     GameObject* body = UiBuild::Node("Body", window);
-    UiBuild::Picture(*body, SpriteNames::kWindowDim, kFullScreen);
+    UiBuild::Dim(*body);
     auto* tap = body->AddComponent<engine::Button>();
-    tap->size = kFullScreen;
+    tap->size = UiBuild::kWholeScreen;
     // On a keyboard, Return or Space taps it.
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Return;
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Space;

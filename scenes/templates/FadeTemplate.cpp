@@ -11,7 +11,7 @@
 namespace {
 
 engine::Image* Panel(engine::GameObject& go, float alpha) {
-    engine::Image* img = UiBuild::Picture(go, "", {FadeTemplate::kWidth, FadeTemplate::kHeight}, true);
+    engine::Image* img = UiBuild::Picture(go, "", UiBuild::kWholeScreen, true);
     img->SetColor({2 / 255.0f, 7 / 255.0f, 13 / 255.0f, alpha});
     return img;
 }

@@ -11,10 +11,6 @@ public:
     static constexpr const char* kFadeInName = "FadeIn";
     static constexpr const char* kFadeOutName = "FadeOut";
     static constexpr float kLength = 0.3f;  // seconds, each way
-    // Taller and much wider than the canvas, so a tall screen's extra rows and a wide window's
-    // backdrop at the sides fade too. A plain fill: its size costs nothing to draw.
-    static constexpr float kHeight = 2560;
-    static constexpr float kWidth = 8192;
 
     // Shown and playing "FadeIn" (alpha 1 -> 0); hides itself at the end (FadeIn).
     static engine::GameObject* FadeInPanel(engine::GameObject* canvasObj);

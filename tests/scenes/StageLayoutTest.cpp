@@ -1,6 +1,6 @@
 // The stage screen on phones of every shape and on wide windows: the board with its frame fills the
-// room the HUD leaves, inside the screen and clear of every HUD piece, and the backdrop covers the
-// whole view behind it.
+// room the HUD leaves, inside the screen and clear of every HUD piece, the backdrop covers the whole
+// view behind it, and a window's dim the whole screen in front.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +125,26 @@ TEST_F(StageLayoutTest, TheBackdropCoversTheWholeViewWhateverTheShapeAndZoom) {
         Resize(720, 1280);
         GameManager::Instance()->ChangeScene(SceneState::SS_GameStage, SceneState::SS_StageMap);
         Runner().RunFor(2);
+    }
+}
+
+TEST_F(StageLayoutTest, TheStagesWindowsDimTheWholeScreenWhateverItsShape) {
+    StartGame(true);
+    MainBoard* board = EnterStage(1);
+    ASSERT_NE(board, nullptr);
+    GameStageCanvas& canvas = *board->uiCanvas();
+    for (const auto& [w, h] : {std::pair{1920, 1080}, {2560, 1080}, {1440, 3200}}) {
+        Resize(w, h);
+        for (const char* path : {"GoalWindow/Body", "PauseWindow/Panel", "SaleWindow/Panel"}) {
+            SCOPED_TRACE(testing::Message() << path << " at " << w << "x" << h);
+            engine::GameObject* go = canvas.gameObject().FindChild(path);
+            ASSERT_NE(go, nullptr);
+            const Box dim = ElementBox(*go->GetComponent<engine::UiElement>());
+            EXPECT_LE(dim.left, 0);
+            EXPECT_LE(dim.bottom, 0);
+            EXPECT_GE(dim.right, static_cast<float>(w));
+            EXPECT_GE(dim.top, static_cast<float>(h));
+        }
     }
 }
 
