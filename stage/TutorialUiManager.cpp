@@ -6,6 +6,7 @@
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
 #include "engine/core/Waits.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -61,7 +62,9 @@ void TutorialUiManager::Init(MainBoard* mb, GameStageCanvas* canvas) {
     mainBoard_ = mb;
     uiCanvas_ = canvas;
     halfUiHeight_ = engine::Canvas::referenceHeight / 2 + ScreenEdgeAnchor::ExtraHalfHeight();
-    halfUiWidth_ = engine::Canvas::referenceWidth / 2;
+    // A wider screen shows more canvas at the sides: the cover reaches them too.
+    const float shownWidth = engine::Camera::MainPixelSize().x / engine::Canvas::ScaleFactor();
+    halfUiWidth_ = std::max(engine::Canvas::referenceWidth, shownWidth) / 2;
     active_ = false;
     curTutorialData_ = nullptr;
 

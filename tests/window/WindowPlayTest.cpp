@@ -123,11 +123,12 @@ TEST_F(WindowPlayTest, AWideWindowShowsTheBackdropAtTheSidesAndTheMouseStillPlay
     EXPECT_TRUE(side()) << "map";
     Shot("wide-map");
     EnterStage(1);
-    EXPECT_TRUE(side()) << "stage";
     ASSERT_TRUE(StepUntil([&] { return TutorialStepReady(); }, 10));
     Shot("wide-stage");
     ClickElement(StageElement(StageSceneBuilder::kTutorialSkipPath), "the tutorial's skip button");
     ASSERT_TRUE(StepUntil([&] { return WaitsForInput(); }, 10));
+    // Once the tutorial's cover, which dims the sides too, is gone.
+    EXPECT_TRUE(side()) << "stage";
     MainBoard* board = Board();
     ASSERT_NE(board, nullptr);
     for (const auto& [x, y] : {std::pair{0, 0}, {4, 4}}) {
