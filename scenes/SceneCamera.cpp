@@ -26,9 +26,10 @@ engine::Camera* SceneCamera::Create(engine::Color backdropTint) {
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop");
     backdrop->transform().SetLocalPosition({0, 0, kBackdropZ});
     auto* picture = backdrop->AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::SpriteLibrary::Get(SpriteNames::kBackdrop));
     picture->sortingOrder = kOrderBackdrop;
     picture->SetColor(backdropTint);
-    backdrop->AddComponent<ViewCover>()->Init(camera, picture);
+    backdrop->AddComponent<ViewCover>()->Init(
+        camera, picture,
+        {engine::SpriteLibrary::Get(SpriteNames::kBackdrop), engine::SpriteLibrary::Get(SpriteNames::kBackdropTall)});
     return camera;
 }

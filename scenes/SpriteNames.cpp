@@ -127,6 +127,7 @@ std::vector<std::string> SpriteNames::All() {
                                kButtonPlain, kWindowPanel, kWindowDim})
         add(n);
     add(kBackdrop);
+    add(kBackdropTall);
     // The stage map and its windows.
     for (std::string_view n : {kMapBackground, kMapPath, kShortcutBase[0], kShortcutBase[1], kShortcutCurrent,
                                kShortcutLock, kStars[0], kStars[1], kStars[2], kStars[3], kSmallStarOn, kSmallStarOff,

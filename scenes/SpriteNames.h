@@ -94,8 +94,9 @@ public:
     static constexpr std::string_view kWindowPanel = "window_panel";
     static constexpr std::string_view kWindowDim = "window_dim";
 
-    // Behind every screen, as wide as the widest window.
+    // Behind every screen: for windows wider than the game, and for phones.
     static constexpr std::string_view kBackdrop = "backdrop";
+    static constexpr std::string_view kBackdropTall = "backdrop_tall";
 
     // The stage map.
     static constexpr std::string_view kMapBackground = "map_background";

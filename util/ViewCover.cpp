@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
@@ -13,10 +14,12 @@ constexpr float kPixelsPerUnit = 128;  // a sprite's pixels per world unit
 
 }  // namespace
 
-void ViewCover::Init(engine::Camera* camera, engine::SpriteRenderer* picture) {
-    assert(camera && picture && picture->sprite() && "ViewCover needs a camera and a picture");
+void ViewCover::Init(engine::Camera* camera, engine::SpriteRenderer* renderer,
+                     std::vector<const engine::Sprite*> pictures) {
+    assert(camera && renderer && !pictures.empty() && "ViewCover needs a camera, a renderer and a picture");
     camera_ = camera;
-    picture_ = picture;
+    renderer_ = renderer;
+    pictures_ = std::move(pictures);
     Place();
 }
 
@@ -42,10 +45,22 @@ void ViewCover::Place() {
     if (view == placed_)
         return;
     placed_ = view;
-    const engine::Sprite& s = *picture_->sprite();
-    const engine::Vector2 picture{static_cast<float>(s.width) / kPixelsPerUnit, static_cast<float>(s.height) / kPixelsPerUnit};
-    const float scale = CoverScale(view.size, picture);
+    const engine::Sprite* best = nullptr;
+    float bestScale = 1;
+    float bestArea = 0;
+    for (const engine::Sprite* s : pictures_) {
+        const engine::Vector2 size{static_cast<float>(s->width) / kPixelsPerUnit,
+                                   static_cast<float>(s->height) / kPixelsPerUnit};
+        const float scale = CoverScale(view.size, size);
+        const float area = size.x * size.y * scale * scale;
+        if (!best || area < bestArea) {
+            best = s;
+            bestScale = scale;
+            bestArea = area;
+        }
+    }
+    renderer_->SetSprite(best);
     engine::Transform& t = transform();
     t.SetPosition({view.centre.x, view.centre.y, t.position().z});
-    t.SetLocalScale({scale, scale, 1});
+    t.SetLocalScale({bestScale, bestScale, 1});
 }

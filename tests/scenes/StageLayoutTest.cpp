@@ -105,10 +105,11 @@ TEST_F(StageLayoutTest, TheBackdropCoversTheWholeViewWhateverTheShapeAndZoom) {
         ASSERT_NE(EnterStage(stage), nullptr);
         engine::GameObject* back = engine::GameObject::Find("Backdrop");
         ASSERT_NE(back, nullptr);
-        const engine::Sprite* picture = back->GetComponent<engine::SpriteRenderer>()->sprite();
         for (const auto& [w, h] : {std::pair{720, 1280}, {1080, 2400}, {1440, 3200}, {1280, 720}, {2560, 1080}}) {
             SCOPED_TRACE(testing::Message() << "stage " << stage << " at " << w << "x" << h);
             Resize(w, h);
+            const engine::Sprite* picture = back->GetComponent<engine::SpriteRenderer>()->sprite();
+            ASSERT_NE(picture, nullptr);
             const engine::Camera* camera = engine::Camera::main();
             const engine::Vector3 c = camera->transform().position();
             const float halfH = camera->orthographicSize;
