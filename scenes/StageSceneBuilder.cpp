@@ -92,9 +92,8 @@ constexpr float kTopBarBottom = 416;     // the wave between the gauge and the g
 constexpr float kBottomBarTop = -436;    // the wave under the gold
 constexpr float kBarHeight = 200;
 constexpr float kGaugeWidth = 440;
-// Dims and fills reach past the reference screen: a taller screen shows more above and below.
-constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, 2080};
-constexpr float kFillTo = kFullScreen.y / 2;
+// The bars' fills reach past the reference screen: a taller screen shows more above and below.
+constexpr float kFillTo = 1040;
 constexpr engine::Color kBarEdge{5 / 255.0f, 14 / 255.0f, 26 / 255.0f, 1};  // the bars' outer colour
 // The deep sea behind the board, a little darker so that the cells stand out.
 constexpr engine::Color kBackdropTint{0.75f, 0.75f, 0.8f, 1};
