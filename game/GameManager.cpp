@@ -78,7 +78,6 @@ void GameManager::Start() {
     if (AdsManager* ads = AdsMng())
         ads->Init(player_.RemoveAds());
     StartRoutine(ShowLoadingText());
-    StartRoutine(FollowLanguage());
 }
 
 void GameManager::TakeTables() {
@@ -93,20 +92,13 @@ void GameManager::TakeTables() {
     itemDropTbl_.CopyRecordsOf(tableManager_->ItemDropTbl());
 }
 
-// The fonts follow the chosen language, whichever window changes it.
-engine::Routine GameManager::FollowLanguage() {
-    int drawn = 0;
-    for (;;) {
-        if (settings.language_ != drawn) {
-            drawn = settings.language_;
-            std::string name;
-            for (const LanguageData& l : tableManager_->LanguageTbl().LanguageList())
-                if (l.code_ == drawn)
-                    name = l.enumString_;
-            engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
-        }
-        co_await engine::NextFrame{};
-    }
+void GameManager::SetLanguage(int code) {
+    settings.language_ = code;
+    std::string name;
+    for (const LanguageData& l : tableManager_->LanguageTbl().LanguageList())
+        if (l.code_ == code)
+            name = l.enumString_;
+    engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
 }
 
 engine::Routine GameManager::CheckAdsCallbacks() {
@@ -510,8 +502,7 @@ void GameManager::LoadSettingsFromLocalFile() {
             SaveJson::TakeBool(*dic, KeyString::GS::iCloudSave, settings.iCloudSave_, where);
         }
     }
-    if (settings.language_ == 0)
-        settings.language_ = tableManager_->LanguageTbl().GetLanguageCodeOfSystem();
+    SetLanguage(settings.language_ != 0 ? settings.language_ : tableManager_->LanguageTbl().GetLanguageCodeOfSystem());
     SetSoundFx(settings.soundFx_);
     SetMusic(settings.music_);
 }

@@ -121,6 +121,8 @@ public:
     // follows at once; the settings are written when the application ends.
     void SetSoundFx(bool on);
     void SetMusic(bool on);
+    // The display language by its text-table code; the fonts follow at once.
+    void SetLanguage(int code);
 
     // Rewarded-video hooks (registered by the ads controller). The Raise calls may come from any
     // thread; the On handlers run on the main loop soon after.
@@ -180,7 +182,6 @@ protected:
 
 private:
     engine::Routine ShowLoadingText();
-    engine::Routine FollowLanguage();
     engine::Routine CheckAdsCallbacks();
     // The full local save then the settings, once, and only after the start-up has read them.
     void SaveOnShutDown();

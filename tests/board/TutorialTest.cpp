@@ -531,7 +531,7 @@ TEST_F(TutorialTest, AStepIsDimmedForAMomentThenShowsItsFingerCaptionAndMarker) 
     const engine::Text* caption = Part("Caption/TextBack/Text")->GetComponent<engine::Text>();
     ASSERT_TRUE(Part("Caption/TextBack")->activeInHierarchy());
     EXPECT_EQ(caption->text(), "Open this cell");
-    Manager().settings.language_ = 2;
+    Manager().SetLanguage(2);
     for (UiTranslator* t : Canvas().GetAllUiTranslator())
         t->Translate();
     EXPECT_EQ(caption->text(), "I kan yeolgi");
