@@ -3,11 +3,14 @@
 // peak memory of a run of 1,000 attempts against a run of 10.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,8 +18,6 @@
 
 #include "app/cli/Cli.h"
 #include "app/cli/Command.h"
-
-extern char** environ;
 
 namespace {
 
@@ -59,7 +60,9 @@ void BM_SimulateJobsPerCore(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateJobsPerCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Peak resident memory (KiB) of a whole `deepfold-cli simulate` process, or -1.
+// Peak resident memory (KiB) of a whole `deepfold-cli simulate` process, or -1. Read from the child
+// itself as it exits: the peak that wait4 reports also counts the memory of the process it was
+// started from, this benchmark's, which is the larger.
 long PeakRss(int attempts) {
     std::vector<std::string> args{DEEPFOLD_BIN_DIR "/deepfold-cli", "simulate", "--stages", kStage, "--attempts",
                                   std::to_string(attempts), "--jobs", "1", "--out", "/dev/null"};
@@ -67,19 +70,37 @@ long PeakRss(int attempts) {
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const pid_t pid = ::fork();
+    if (pid < 0)
         return -1;
+    if (pid == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    long peak = -1;
     int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // Stopped at the exec: ask to be stopped again at the exit, while its memory is still there.
+    if (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+        ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+        ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+        while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+            if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+                std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+                for (std::string line; std::getline(proc, line);)
+                    if (line.starts_with("VmHWM:"))
+                        peak = std::stol(line.substr(6));
+            }
+            // Any other stop is a signal for the child: hand it on.
+            const int signal = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+            ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    return usage.ru_maxrss;
+    return peak;
 }
 
 void BM_SimulatePeakRss(benchmark::State& state) {

@@ -14,6 +14,9 @@ public:
     virtual void SsBegin() {}
     // Once per frame while current and no change is pending.
     virtual void SsUpdate() {}
+    // SsUpdate would do nothing now, nor until something else changes what it polls (a cell's
+    // state, a routine's flag): the frames meanwhile may be passed over.
+    virtual bool SsWaits() const { return false; }
     // Once when it stops being current, before the next state's SsBegin.
     virtual void SsEnd() {}
 

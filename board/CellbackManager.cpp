@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace {
@@ -42,4 +43,6 @@ void CellbackManager::Init(float w, float h) {
     Place(lb, corner, hw, hh, -1, -1);
     Place(cb, horizontal, hw, hh, 0, -1);
     Place(rb, corner, hw, hh, 1, -1);
+    if (clip)
+        clip->size = {w, h};
 }

@@ -198,7 +198,8 @@ void MainBoard::MakeCellHolders() {
 Cell* MainBoard::CreateCell(engine::Vector3 position) {
     if (!cellPref)
         return nullptr;
-    engine::GameObject* obj = engine::Instantiate(*cellPref, position);
+    // Under the board, which clips them to its cells while they come in from above.
+    engine::GameObject* obj = engine::Instantiate(*cellPref, position, &gameObject());
     obj->transform().SetLocalRotation(0);
     Cell* cell = obj->GetComponent<Cell>();
     if (!cell) {

@@ -93,7 +93,7 @@ void StageStateManager::ChangeStateRight(StageState ss) {
 }
 
 bool StageStateManager::Idle() const {
-    return next_ == StageState::None && (!current_ || !current_->UpdatesEachFrame());
+    return next_ == StageState::None && (!current_ || !current_->UpdatesEachFrame() || current_->SsWaits());
 }
 
 void StageStateManager::UpdateProcess() {

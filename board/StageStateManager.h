@@ -33,7 +33,7 @@ public:
     StageState Next() const { return next_; }
 
     // Nothing to do in a frame unless something else happens: no change waits and the current
-    // state has no SsUpdate of its own.
+    // state has no SsUpdate of its own, or one that only polls what has not changed yet.
     bool Idle() const;
 
 private:

@@ -60,7 +60,7 @@ void GameManager::OnAwake() {
 }
 
 void GameManager::Start() {
-    tableManager_.LoadingTables();
+    TakeTables();
     firebaseConfig_.Init();
     if (LoadSave* ls = LoadSaveCtl()) {
         ls->Init();
@@ -78,23 +78,27 @@ void GameManager::Start() {
     if (AdsManager* ads = AdsMng())
         ads->Init(player_.RemoveAds());
     StartRoutine(ShowLoadingText());
-    StartRoutine(FollowLanguage());
 }
 
-// The fonts follow the chosen language, whichever window changes it.
-engine::Routine GameManager::FollowLanguage() {
-    int drawn = 0;
-    for (;;) {
-        if (settings.language_ != drawn) {
-            drawn = settings.language_;
-            std::string name;
-            for (const LanguageData& l : tableManager_.LanguageTbl().LanguageList())
-                if (l.code_ == drawn)
-                    name = l.enumString_;
-            engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
-        }
-        co_await engine::NextFrame{};
+void GameManager::TakeTables() {
+    const std::any& shared = engine::Engine::Current()->def().gameData;
+    if (const auto* loaded = std::any_cast<std::shared_ptr<const TableManager>>(&shared); loaded && *loaded) {
+        tableManager_ = *loaded;
+    } else {
+        auto tables = std::make_shared<TableManager>();
+        tables->LoadingTables();
+        tableManager_ = std::move(tables);
     }
+    itemDropTbl_.CopyRecordsOf(tableManager_->ItemDropTbl());
+}
+
+void GameManager::SetLanguage(int code) {
+    settings.language_ = code;
+    std::string name;
+    for (const LanguageData& l : tableManager_->LanguageTbl().LanguageList())
+        if (l.code_ == code)
+            name = l.enumString_;
+    engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
 }
 
 engine::Routine GameManager::CheckAdsCallbacks() {
@@ -179,7 +183,7 @@ bool GameManager::AddStageResult(const StageResultInfo& cur) {
 const StageLevelData* GameManager::GetStageLevelData(int level) {
     if (level == 0)
         level = player_.Level();
-    return tableManager_.StageLevelTbl().GetStageLevelData(level);
+    return tableManager_->StageLevelTbl().GetStageLevelData(level);
 }
 
 const StageLevelData& GameManager::GetTestStageLevelData() {
@@ -199,20 +203,20 @@ const StageLevelData& GameManager::GetTestStageLevelData() {
 }
 
 const StageClearRewardData* GameManager::GetStageRewardData(int rewardId) const {
-    return tableManager_.StageClearRewardTbl().GetStageRewardData(rewardId);
+    return tableManager_->StageClearRewardTbl().GetStageRewardData(rewardId);
 }
-const BlockerData* GameManager::GetBlockerData(int id) const { return tableManager_.BlockerTbl().GetBlocker(id); }
+const BlockerData* GameManager::GetBlockerData(int id) const { return tableManager_->BlockerTbl().GetBlocker(id); }
 const StageBlockerData* GameManager::GetStageBlockerData(int level) const {
-    return tableManager_.StageBlockerTbl().GetStageBlockData(level);
+    return tableManager_->StageBlockerTbl().GetStageBlockData(level);
 }
 const BriefingData* GameManager::GetBriefingData(int stage) const {
-    return tableManager_.BriefingTbl().GetBriefingData(stage);
+    return tableManager_->BriefingTbl().GetBriefingData(stage);
 }
 const StageInitCells* GameManager::GetStageInitCells(int stage) const {
-    return tableManager_.StageInitCellTypeTbl().GetInitCells(stage);
+    return tableManager_->StageInitCellTypeTbl().GetInitCells(stage);
 }
 const StageTutorials* GameManager::GetStageTutorials(int stage) const {
-    return tableManager_.StageTutorialTbl().GetTutorials(stage);
+    return tableManager_->StageTutorialTbl().GetTutorials(stage);
 }
 
 ItemData* GameManager::AddItemCount(ItemID id, int count) {
@@ -230,7 +234,7 @@ ItemData* GameManager::AddItemCount(ItemID id, int count) {
 }
 
 bool GameManager::BuyGoodsInShop(int goodsId) {
-    const ShopData* sd = tableManager_.ShopTbl().GetShopDataByGoodsID(goodsId);
+    const ShopData* sd = tableManager_->ShopTbl().GetShopDataByGoodsID(goodsId);
     if (!sd || sd->moneyId != MoneyID::Money_ID_Gold)
         return false;
     return BuyGoodsWithGold(*sd);
@@ -498,8 +502,7 @@ void GameManager::LoadSettingsFromLocalFile() {
             SaveJson::TakeBool(*dic, KeyString::GS::iCloudSave, settings.iCloudSave_, where);
         }
     }
-    if (settings.language_ == 0)
-        settings.language_ = tableManager_.LanguageTbl().GetLanguageCodeOfSystem();
+    SetLanguage(settings.language_ != 0 ? settings.language_ : tableManager_->LanguageTbl().GetLanguageCodeOfSystem());
     SetSoundFx(settings.soundFx_);
     SetMusic(settings.music_);
 }

@@ -121,6 +121,8 @@ public:
     // follows at once; the settings are written when the application ends.
     void SetSoundFx(bool on);
     void SetMusic(bool on);
+    // The display language by its text-table code; the fonts follow at once.
+    void SetLanguage(int code);
 
     // Rewarded-video hooks (registered by the ads controller). The Raise calls may come from any
     // thread; the On handlers run on the main loop soon after.
@@ -129,24 +131,27 @@ public:
     void OnVideoAdsReward(const void* sender, const AdsEventArgs& args);
     void OnVideoAdsClosed(const void* sender, const AdsEventArgs& args);
 
-    // Table access.
-    TableManager& Tables() { return tableManager_; }
+    // Table access. The tables are read-only once loaded: Start loads them, or takes the set
+    // another game loaded when the engine's def holds one (EngineDef::gameData, a
+    // std::shared_ptr<const TableManager>).
+    const TableManager& Tables() const { return *tableManager_; }
+    const std::shared_ptr<const TableManager>& SharedTables() const { return tableManager_; }
     const StageLevelData* GetStageLevelData(int level);  // 0 = the player's level
     static const StageLevelData& GetTestStageLevelData();
-    int LastStageNumber() const { return tableManager_.StageLevelTbl().LastLevel(); }
+    int LastStageNumber() const { return tableManager_->StageLevelTbl().LastLevel(); }
     const StageClearRewardData* GetStageRewardData(int rewardId) const;
-    ItemDropTable& ItemDropTbl() { return tableManager_.ItemDropTbl(); }
+    ItemDropTable& ItemDropTbl() { return itemDropTbl_; }
     const BlockerData* GetBlockerData(int id) const;
     const StageBlockerData* GetStageBlockerData(int level) const;
-    const QuestTable& QuestTbl() const { return tableManager_.QuestTbl(); }
+    const QuestTable& QuestTbl() const { return tableManager_->QuestTbl(); }
     const BriefingData* GetBriefingData(int stage) const;
     const StageInitCells* GetStageInitCells(int stage) const;
     const StageTutorials* GetStageTutorials(int stage) const;
-    const ShopTable& Shop() const { return tableManager_.ShopTbl(); }
-    const ClickCountSaleTable& ClickCountSale() const { return tableManager_.ClickCountSaleTbl(); }
-    const StageShopTable& StageShop() const { return tableManager_.StageShopTbl(); }
-    const LanguageTable& LanguageTbl() const { return tableManager_.LanguageTbl(); }
-    const TextManager& TextMng() const { return tableManager_.TextMng(); }
+    const ShopTable& Shop() const { return tableManager_->ShopTbl(); }
+    const ClickCountSaleTable& ClickCountSale() const { return tableManager_->ClickCountSaleTbl(); }
+    const StageShopTable& StageShop() const { return tableManager_->StageShopTbl(); }
+    const LanguageTable& LanguageTbl() const { return tableManager_->LanguageTbl(); }
+    const TextManager& TextMng() const { return tableManager_->TextMng(); }
 
     // Goods and money.
     ItemData* AddItemCount(ItemID id, int count);
@@ -177,10 +182,10 @@ protected:
 
 private:
     engine::Routine ShowLoadingText();
-    engine::Routine FollowLanguage();
     engine::Routine CheckAdsCallbacks();
     // The full local save then the settings, once, and only after the start-up has read them.
     void SaveOnShutDown();
+    void TakeTables();
 
     SceneState currentScene_ = SceneState::SS_Entry;
     SceneState prevScene_ = SceneState::SS_Entry;
@@ -191,7 +196,10 @@ private:
     int selectedStage_ = -1;
     int stageTryCount_ = 0;
     bool displayStageBrief_ = false;
-    TableManager tableManager_;
+    std::shared_ptr<const TableManager> tableManager_ = std::make_shared<const TableManager>();  // empty until Start
+    // This game's drop records: their counters and generator are its own. Made with the manager,
+    // so that the generator takes its seed at the same place in the sequence whatever the tables.
+    ItemDropTable itemDropTbl_;
     FirebaseConfig firebaseConfig_;
     QuestManager questMng_;
     std::unique_ptr<ThreadCallback<AdsEventArgs>> tcbVideoAdsClosed_;

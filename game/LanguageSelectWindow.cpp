@@ -55,7 +55,7 @@ void LanguageSelectWindow::Clear() {
 void LanguageSelectWindow::OnLanguageToggleButtonClick(int lanCode) {
     if (buttonClickSound_)
         buttonClickSound_->Play();
-    GameManager::Instance()->settings.language_ = lanCode;
+    GameManager::Instance()->SetLanguage(lanCode);
     // One group: the chosen toggle alone is on.
     for (ToggleButton* t : languageBtnList_)
         t->SetIsOn(t->LanguageCode() == lanCode);

@@ -23,6 +23,8 @@ void SaveRefusedNotice::Update() {
     StartRoutine(HideLater());
 }
 
+bool SaveRefusedNotice::UpdateIdle() const { return shown_ || engine::PlayerPrefs::RefusedSaves() == 0; }
+
 void SaveRefusedNotice::Dismiss() {
     StopAllRoutines();
     if (engine::GameObject* banner = banner_.Get())

@@ -23,6 +23,8 @@ public:
 
 protected:
     void Update() override;
+    // A refused save is noticed in the frame after it.
+    bool UpdateIdle() const override;
 
 private:
     engine::Routine HideLater();

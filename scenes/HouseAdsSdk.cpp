@@ -24,7 +24,6 @@ using engine::GameObject;
 namespace {
 
 constexpr engine::Vector2 kBanner{420, 76};
-constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight * 2};
 constexpr int kClipCells = 5;
 
 // The sponsored line every house advert carries.
@@ -93,7 +92,7 @@ public:
         Sponsored(*card, -300);
         const engine::WeakRef<GameObject> weak(card);
         auto* tap = card->AddComponent<engine::Button>();
-        tap->size = kFullScreen;
+        tap->size = UiBuild::kWholeScreen;
         tap->AddListener([this, weak] {
             if (weak.Get())
                 CloseInterstitial(weak.Get());
@@ -133,7 +132,7 @@ private:
 
     GameObject* FullScreen(const char* name) {
         GameObject* card = UiBuild::Node(name, &gameObject());
-        UiBuild::Picture(*card, SpriteNames::kWindowDim, kFullScreen, true);
+        UiBuild::Dim(*card);
         return card;
     }
 

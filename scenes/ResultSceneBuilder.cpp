@@ -133,11 +133,10 @@ engine::Text* DetailRow(GameObject* panel, std::string name, float y, std::strin
 // The detail panel over the window; a tap anywhere closes it.
 void BuildDetail(Parts& p) {
     GameObject* window = UiBuild::Node("DetailResultWindow", p.canvasObj);
-    // The dim and its tap reach a taller screen's edges too.
-    const engine::Vector2 screen{engine::Canvas::referenceWidth, StageMapSceneBuilder::CanvasHeight()};
-    UiBuild::Picture(*window, SpriteNames::kWindowDim, screen, true);
+    // The dim and its tap reach the edges of a taller or wider screen too.
+    UiBuild::Dim(*window);
     auto* close = window->AddComponent<engine::Button>();
-    close->size = screen;
+    close->size = UiBuild::kWholeScreen;
     SceneAudio::AddButtonSound(*close);
     GameObject* body = UiBuild::Node("Body", window);
     UiBuild::Picture(*body, SpriteNames::kWindowPanel, {560, 600});

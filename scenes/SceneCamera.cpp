@@ -3,9 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "scenes/SpriteNames.h"
 #include "util/OrthoCameraScaler.h"
+#include "util/ViewCover.h"
 
-engine::Camera* SceneCamera::Create() {
+engine::Camera* SceneCamera::Create(engine::Color backdropTint) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->transform().SetLocalPosition({0, 0, kZ});
     auto* camera = go->AddComponent<engine::Camera>();
@@ -18,5 +22,14 @@ engine::Camera* SceneCamera::Create() {
     scaler->referenceSize = kOrthographicSize;
     scaler->camera = camera;
     scaler->Apply();
+
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop");
+    backdrop->transform().SetLocalPosition({0, 0, kBackdropZ});
+    auto* picture = backdrop->AddComponent<engine::SpriteRenderer>();
+    picture->sortingOrder = kOrderBackdrop;
+    picture->SetColor(backdropTint);
+    backdrop->AddComponent<ViewCover>()->Init(
+        camera, picture,
+        {engine::SpriteLibrary::Get(SpriteNames::kBackdrop), engine::SpriteLibrary::Get(SpriteNames::kBackdropTall)});
     return camera;
 }

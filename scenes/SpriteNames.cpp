@@ -126,14 +126,15 @@ std::vector<std::string> SpriteNames::All() {
                                kHudGaugeBack, kHudGaugeBar, kHudStarOff, kHudStarOn, kHudGoldIcon, kButtonPause,
                                kButtonPlain, kWindowPanel, kWindowDim})
         add(n);
-    // The stage map, its windows and the fades.
+    add(kBackdrop);
+    add(kBackdropTall);
+    // The stage map and its windows.
     for (std::string_view n : {kMapBackground, kMapPath, kShortcutBase[0], kShortcutBase[1], kShortcutCurrent,
                                kShortcutLock, kStars[0], kStars[1], kStars[2], kStars[3], kSmallStarOn, kSmallStarOff,
                                kArrows[0], kArrows[1], kArrows[2], kButtonRound, kIconGold, kIconCurrentStage, kIconBack,
                                kIconMusicOn, kIconMusicOff, kIconSoundOn, kIconSoundOff,
                                kBriefPanel, kConditions[0], kConditions[1], kConditions[2], kConditions[3],
-                               kButtonStart, kTipPanel, kTips[0], kTips[1], kTips[2], kTips[3], kTips[4], kTips[5],
-                               kFadeBlack})
+                               kButtonStart, kTipPanel, kTips[0], kTips[1], kTips[2], kTips[3], kTips[4], kTips[5]})
         add(n);
     for (std::string_view n : {kResultSuccess, kResultFailure, kResultPanel, kIconInfo, kButtonReplay, kButtonNext,
                                kButtonMap, kLoadingLogo})

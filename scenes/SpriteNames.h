@@ -94,6 +94,10 @@ public:
     static constexpr std::string_view kWindowPanel = "window_panel";
     static constexpr std::string_view kWindowDim = "window_dim";
 
+    // Behind every screen: for windows wider than the game, and for phones.
+    static constexpr std::string_view kBackdrop = "backdrop";
+    static constexpr std::string_view kBackdropTall = "backdrop_tall";
+
     // The stage map.
     static constexpr std::string_view kMapBackground = "map_background";
     static constexpr std::string_view kMapPath = "map_path";
@@ -140,7 +144,6 @@ public:
     // The tip pictures the briefing table names.
     static constexpr std::string_view kTips[6] = {"tip_mine", "tip_endless", "tip_score", "tip_monster",
                                                   "tip_monster_move", "tip_monster_armour"};
-    static constexpr std::string_view kFadeBlack = "fade_black";
 
     // The result screen and the loading screen.
     static constexpr std::string_view kResultSuccess = "result_success";

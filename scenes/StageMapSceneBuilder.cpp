@@ -228,9 +228,9 @@ void Footer(Parts& p) {
 }
 
 // A window's body: a dimmed full screen that stops the pointer and the panel picture on it. Hidden.
-GameObject* WindowPanel(Parts& p, GameObject* window, std::string_view picture, engine::Vector2 size) {
+GameObject* WindowPanel(GameObject* window, std::string_view picture, engine::Vector2 size) {
     GameObject* panel = UiBuild::Node("Panel", window);
-    UiBuild::Picture(*panel, SpriteNames::kWindowDim, {kWidth, p.height}, true);
+    UiBuild::Dim(*panel);
     UiBuild::Picture(*UiBuild::Node("Body", panel), picture, size);
     panel->SetActive(false);
     return panel;
@@ -253,7 +253,7 @@ BriefConditionBase* Condition(GameObject* parent, int index, std::string key) {
 
 void Brief(Parts& p) {
     GameObject* window = UiBuild::Node("BriefWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(p, window, SpriteNames::kBriefPanel, {600, 840});
+    GameObject* panel = WindowPanel(window, SpriteNames::kBriefPanel, {600, 840});
     engine::Text* title = UiBuild::Label(*UiBuild::Node("StageNumber", panel, 0, 345), "", {440, 70}, 52);
     title->bold = true;
 
@@ -297,7 +297,7 @@ void Brief(Parts& p) {
 
 void Tip(Parts& p) {
     GameObject* window = UiBuild::Node("TipWindow", p.canvasObj);
-    GameObject* panel = WindowPanel(p, window, SpriteNames::kTipPanel, {600, 760});
+    GameObject* panel = WindowPanel(window, SpriteNames::kTipPanel, {600, 760});
     engine::Text* title = UiBuild::Translated(*UiBuild::Node("Title", panel, 0, 310), "map.tip.title", {440, 70}, 48);
     title->bold = true;
     engine::Image* image = UiBuild::Picture(*UiBuild::Node("Image", panel, 0, 70), SpriteNames::kError, {480, 320});

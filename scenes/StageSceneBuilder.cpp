@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,7 @@
 #include "scenes/templates/TutorialOverlayTemplate.h"
 #include "stage/AnimationEffect.h"
 #include "stage/BlockerManager.h"
+#include "stage/BoardCamera.h"
 #include "stage/ClearConditionUiManager.h"
 #include "stage/ClickCountSaleWindow.h"
 #include "stage/GameStageCanvas.h"
@@ -66,6 +68,7 @@
 #include "stage/TutorialUiManager.h"
 #include "services/extensions/AndroidButtonHandler.h"
 #include "util/ButtonKey.h"
+#include "util/OrthoCameraScaler.h"
 
 namespace {
 
@@ -80,20 +83,20 @@ constexpr float kRowGoals = 404;    // gem and mine counters, under the top bar'
 constexpr float kRowGold = -410;    // gold (and its caution), over the bottom bar's wave
 constexpr float kRowItems = -548;   // item bar; its buttons go rightwards from its left end
 constexpr float kItemBarLeft = -290;
+// The goal counters and the gold are the HUD's pieces nearest the board: it keeps this far off them,
+// and off the screen's sides.
+constexpr engine::Vector2 kGoalBack{160, 50};
+constexpr engine::Vector2 kGoldBack{220, 52};
+constexpr float kBoardGap = 10;
 constexpr float kTopBarBottom = 416;     // the wave between the gauge and the goal counters
 constexpr float kBottomBarTop = -436;    // the wave under the gold
 constexpr float kBarHeight = 200;
 constexpr float kGaugeWidth = 440;
-// Dims and fills reach past the reference screen: a taller screen shows more above and below.
-constexpr engine::Vector2 kFullScreen{engine::Canvas::referenceWidth, 2080};
-constexpr float kFillTo = kFullScreen.y / 2;
+// The bars' fills reach past the reference screen: a taller screen shows more above and below.
+constexpr float kFillTo = 1040;
 constexpr engine::Color kBarEdge{5 / 255.0f, 14 / 255.0f, 26 / 255.0f, 1};  // the bars' outer colour
-constexpr float kBackgroundZ = 5;
-// The picture's light rays end a fifth above its bottom: scaled and lowered so that edge stays under
-// the bottom bar even on a 9:21 screen, while the picture still covers the taller world there.
-constexpr float kBackgroundScale = 1.6f;
-constexpr float kBackgroundY = -0.5f;
-constexpr int kOrderBackground = -100;
+// The deep sea behind the board, a little darker so that the cells stand out.
+constexpr engine::Color kBackdropTint{0.75f, 0.75f, 0.8f, 1};
 constexpr float kPopupZ = -1;  // recommendation marker in front of the cells, behind cell effects
 constexpr engine::Color kSoftText{1, 1, 1, 0.8f};
 
@@ -133,6 +136,9 @@ struct Parts {
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }
 
+// The board's frame, canvas units wide at the reference view.
+float FrameWidth() { return static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height); }
+
 // A framed picture drawn at another size than its own keeps its corners.
 engine::Image* Framed(GameObject& go, std::string_view sprite, engine::Vector2 size, bool raycast = false) {
     engine::Image* img = UiBuild::Picture(go, sprite, size, raycast);
@@ -157,7 +163,7 @@ engine::Button* AddButton(GameObject* parent, std::string name, float x, float y
 // A window's body: a dimmed full screen that stops the pointer, and the panel on it. Hidden.
 GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector2 body) {
     GameObject* panel = UiBuild::Node("Panel", window);
-    UiBuild::Picture(*panel, SpriteNames::kWindowDim, kFullScreen, true);
+    UiBuild::Dim(*panel);
     Framed(*UiBuild::Node("Body", panel), SpriteNames::kWindowPanel, body);
     UiBuild::Translated(*UiBuild::Node("Title", panel, 0, body.y / 2 - 60), std::move(titleKey), {body.x - 80, 70}, 48)->bold =
         true;
@@ -168,7 +174,7 @@ GameObject* WindowPanel(GameObject* window, std::string titleKey, engine::Vector
 ClearConditionUiManager::Counter GoalCounter(GameObject* parent, std::string name, float x, std::string_view icon) {
     GameObject* back = UiBuild::Node(std::move(name), parent, x, kRowGoals);
     ClearConditionUiManager::Counter c;
-    c.back = Framed(*back, SpriteNames::kHudGoalBack, {160, 50});
+    c.back = Framed(*back, SpriteNames::kHudGoalBack, kGoalBack);
     c.icon = UiBuild::Picture(*UiBuild::Node("Icon", back, -48, 0), icon, {44, 44});
     c.text = UiBuild::Label(*UiBuild::Node("Text", back, 24, 0), "", {96, 48}, 36);
     c.text->bold = true;
@@ -264,7 +270,7 @@ void BuildScore(Parts& p) {
 // The gold (with the testers' gold-up button) and the place of the item bar.
 void BuildBottomRow(Parts& p) {
     GameObject* goldObj = UiBuild::Node("Gold", p.canvasObj, 220, kRowGold);
-    Framed(*UiBuild::Node("Back", goldObj, 12, 0), SpriteNames::kHudGoalBack, {220, 52});
+    Framed(*UiBuild::Node("Back", goldObj, 12, 0), SpriteNames::kHudGoalBack, kGoldBack);
     UiBuild::Picture(*UiBuild::Node("Icon", goldObj, -70, 0), SpriteNames::kHudGoldIcon, {44, 44});
     engine::Text* goldText = UiBuild::Label(*UiBuild::Node("Text", goldObj, 30, 0), "0", {140, 44}, 32);
     goldText->alignment = engine::Text::Alignment::Left;
@@ -303,8 +309,7 @@ void BuildBanners(Parts& p) {
 void BuildTutorial(Parts& p) {
     GameObject* tutorial = engine::Instantiate(TutorialOverlayTemplate::Get(), p.canvasObj);
     p.tutorial = tutorial->GetComponent<TutorialUiManager>();
-    const float frame = static_cast<float>(Sprite(SpriteNames::CellBack("ct"))->height);
-    p.tutorial->SetCaptionBounds(kRowGoals - 28, kRowGold + 28, frame);
+    p.tutorial->SetCaptionBounds(kRowGoals - 28, kRowGold + 28, FrameWidth());
     for (const char* path : {StageSceneBuilder::kTutorialNextPath, StageSceneBuilder::kTutorialSkipPath})
         p.soundButtons.push_back(p.canvasObj->FindChild(path)->GetComponent<engine::Button>());
 }
@@ -326,9 +331,9 @@ engine::Text* GoalLine(GameObject* body, std::string name, std::string_view icon
 void BuildGoalWindow(Parts& p) {
     GameObject* window = UiBuild::Node("GoalWindow", p.canvasObj);
     GameObject* body = UiBuild::Node("Body", window);
-    UiBuild::Picture(*body, SpriteNames::kWindowDim, kFullScreen);
+    UiBuild::Dim(*body);
     auto* tap = body->AddComponent<engine::Button>();
-    tap->size = kFullScreen;
+    tap->size = UiBuild::kWholeScreen;
     // On a keyboard, Return or Space taps it.
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Return;
     body->AddComponent<ButtonKey>()->keyCode = engine::Key::Space;
@@ -441,15 +446,17 @@ void BuildCanvas(Parts& p) {
     p.options = OptionsWindowTemplate::Build(p.canvasObj, [canvas] { return canvas->GetAllUiTranslator(); }).options;
 }
 
+// The camera frames the board in the band between the goal counters and the gold.
+void FrameBoard(Parts& p) {
+    const BoardCamera::Band band{kRowGoals - kGoalBack.y / 2 - kBoardGap, kRowGold + kGoldBack.y / 2 + kBoardGap,
+                                 engine::Canvas::referenceWidth - 2 * kBoardGap};
+    auto* scaler = p.camera->GetComponent<OrthoCameraScaler>();
+    p.camera->gameObject().AddComponent<BoardCamera>()->Init(p.board, scaler,
+                                                             FrameWidth() / BoardCamera::kUnitsPerWorldUnit, band);
+}
+
 // The world side: effects, the marker, monsters and the board with its frame and state hosts.
 void BuildWorld(Parts& p) {
-    // The deep sea behind the board, a little darker so that the cells stand out; large enough for
-    // the taller world a taller screen shows.
-    GameObject* back = GameObject::Create("Background");
-    back->transform().SetLocalPosition({0, kBackgroundY, kBackgroundZ});
-    back->transform().SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
-    EffectClip::Picture(*back, SpriteNames::kMapBackground, kOrderBackground)->SetColor({0.75f, 0.75f, 0.8f, 1});
-
     p.effects = GameObject::Create("StageEffects")->AddComponent<GameStageEffectManager>();
 
     GameObject* marker = GameObject::Create("RecommendCell");
@@ -474,8 +481,10 @@ void BuildWorld(Parts& p) {
     for (int i = 0; i < StageStateManager::kStateCount; ++i)
         p.stateHosts[i] = GameObject::Create("State" + std::string(Name(static_cast<StageState>(i))), states);
 
-    GameObject* backObj = GameObject::Create("CellBack", boardObj);
+    // Beside the board rather than under it, so that the cells' clip leaves the frame whole.
+    GameObject* backObj = GameObject::Create("CellBack");
     p.cellBack = backObj->AddComponent<CellbackManager>();
+    p.cellBack->clip = boardObj->AddComponent<engine::SpriteClip>();
     engine::SpriteRenderer** pieces[9] = {&p.cellBack->lt, &p.cellBack->ct, &p.cellBack->rt,
                                           &p.cellBack->lm, &p.cellBack->cm, &p.cellBack->rm,
                                           &p.cellBack->lb, &p.cellBack->cb, &p.cellBack->rb};
@@ -561,10 +570,11 @@ void Wire(Parts& p) {
 
 void StageSceneBuilder::Build() {
     Parts p;
-    p.camera = SceneCamera::Create();
+    p.camera = SceneCamera::Create(kBackdropTint);
     ResourceHolders::Ensure();
     SceneAudio::AddMusic(SoundClips::MusicStage().name);
     BuildCanvas(p);
     BuildWorld(p);
+    FrameBoard(p);
     Wire(p);
 }

@@ -24,6 +24,12 @@ engine::Image* UiBuild::Picture(engine::GameObject& go, std::string_view sprite,
     return img;
 }
 
+engine::Image* UiBuild::Dim(engine::GameObject& go) {
+    engine::Image* img = Picture(go, "", kWholeScreen, true);
+    img->SetColor({0, 6 / 255.0f, 12 / 255.0f, 0.72f});
+    return img;
+}
+
 engine::Text* UiBuild::Label(engine::GameObject& go, std::string text, engine::Vector2 size, int fontSize,
                              engine::Color color) {
     auto* t = go.AddComponent<engine::Text>();

@@ -32,6 +32,11 @@ public:
     // A picture; decorations let the pointer through (raycast false), panels that must stop it set it.
     static engine::Image* Picture(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
                                   bool raycast = false);
+    // Canvas units that cover any screen, however tall or wide, around the canvas's centre.
+    static constexpr engine::Vector2 kWholeScreen{8192, 4096};
+    // The dark veil behind a window over the whole screen (a wide window's sides too): a plain fill,
+    // which costs nothing for its size. It stops the pointer reaching what lies behind.
+    static engine::Image* Dim(engine::GameObject& go);
     static engine::Text* Label(engine::GameObject& go, std::string text, engine::Vector2 size, int fontSize,
                                engine::Color color = engine::Color::White());
     // A static text of that key: shown in the player's language now and again whenever it shows.

@@ -19,6 +19,7 @@ packages=(
   libcurl4-openssl-dev                # downloads of the web file cache
   libgif-dev libpng-dev libjpeg-dev   # promotion pictures: animated GIFs and still PNG or JPEG
   gnuplot-nox                         # simulate --plot draws its balance chart with it
+  libmimalloc-dev                     # deepfold-cli's allocator: simulate's many engines on many threads
 )
 
 missing=()

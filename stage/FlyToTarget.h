@@ -18,6 +18,7 @@ public:
 
 protected:
     void Update() override;
+    bool UpdateIdle() const override { return !flying_; }
 
 private:
     engine::Vector3 from_;

@@ -47,8 +47,6 @@ void GameStageCanvas::Init(MainBoard* mb) {
                                            : engine::Camera::MainPixelSize();
     screenRatioX_ = resolution_.x / pixels.x;
     screenRatioY_ = resolution_.y / pixels.y;
-    worldRatioX_ = resolution_.x / 5.625f;
-    worldRatioY_ = resolution_.y / 10.0f;
     const engine::Vector3 at = transform().position();
     canvasGameWorldPosX_ = at.x;
     canvasGameWorldPosY_ = at.y;
@@ -273,12 +271,24 @@ void GameStageCanvas::OnDestroyEffectObject(EffectType et, int eVal) {
     }
 }
 
+// Through the camera's view, which frames the board nearer and off the centre on most screens
+// (BoardCamera); at the reference view this is x and y times 720 / 5.625 and 1280 / 10.
 engine::Vector3 GameStageCanvas::ConvGameWorldPosToUIPos(engine::Vector3 p) const {
-    return {p.x * worldRatioX_, p.y * worldRatioY_, p.z};
+    const engine::Vector2 screen = camera_ ? camera_->WorldToScreen(p) : engine::Camera::MainWorldToScreen(p);
+    const engine::Vector2 ui = engine::Canvas::ScreenToCanvasPoint(screen);
+    return {ui.x, ui.y, p.z};
 }
 
 engine::Vector3 GameStageCanvas::ConvUIPosToGameWorldPos(engine::Vector3 p) const {
-    return {p.x / worldRatioX_, p.y / worldRatioY_, p.z};
+    const engine::Vector2 screen = engine::Canvas::CanvasToScreenPoint({p.x, p.y});
+    const engine::Vector3 world = camera_ ? camera_->ScreenToWorld(screen) : engine::Camera::MainScreenToWorld(screen);
+    return {world.x, world.y, p.z};
+}
+
+engine::Vector2 GameStageCanvas::WorldRatio() const {
+    const engine::Vector3 o = ConvGameWorldPosToUIPos({0, 0, 0});
+    const engine::Vector3 one = ConvGameWorldPosToUIPos({1, 1, 0});
+    return {one.x - o.x, one.y - o.y};
 }
 
 engine::Vector3 GameStageCanvas::ConvScreenPosToUIPos(engine::Vector3 p) const {

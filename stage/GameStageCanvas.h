@@ -138,7 +138,8 @@ public:
     TutorialUiManager* TutorialUi() const { return tutorialUiManager_; }
     DragHandler& Drag() { return dragHandler_; }
     bool UpdatingUI() const { return updateUI_; }
-    engine::Vector2 WorldRatio() const { return {worldRatioX_, worldRatioY_}; }
+    // Canvas units per world unit as the board's camera shows it now (128 at the reference view).
+    engine::Vector2 WorldRatio() const;
     engine::Vector2 ScreenRatio() const { return {screenRatioX_, screenRatioY_}; }
     float GameWorldToCanvasWorldPosRatio() const { return gameWorldToCanvasWorldPosRatio_; }
 
@@ -178,8 +179,6 @@ private:
     StageInfo* stageInfo_ = nullptr;  // the board's record, from InitUI
     float screenRatioX_ = 1;
     float screenRatioY_ = 1;
-    float worldRatioX_ = 1;
-    float worldRatioY_ = 1;
     float canvasGameWorldPosX_ = 0;
     float canvasGameWorldPosY_ = 0;
     float gameWorldToCanvasWorldPosRatio_ = 52.2f;

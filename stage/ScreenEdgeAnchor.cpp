@@ -18,11 +18,16 @@ void ScreenEdgeAnchor::Init(Edge edge) {
     edge_ = edge;
     baseY_ = transform().localPosition().y;
     placedExtra_ = -1;  // placed at once, whatever the screen
+    placedPixels_ = {-1, -1};
     Place();
 }
 
 void ScreenEdgeAnchor::Place() {
     // A window may be resized at any time; the piece moves only when the extra height changes.
+    const engine::Vector2 pixels = engine::Camera::MainPixelSize();
+    if (pixels == placedPixels_)
+        return;
+    placedPixels_ = pixels;
     const float extra = ExtraHalfHeight();
     if (extra == placedExtra_)
         return;

@@ -3,6 +3,8 @@
 // below it, so the piece moves out by half of that extra height.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/Camera.h"
 
 class ScreenEdgeAnchor : public engine::Component {
 public:
@@ -15,8 +17,8 @@ public:
 
 protected:
     void Update() override { Place(); }
-    // Place would leave the piece where it is.
-    bool UpdateIdle() const override { return ExtraHalfHeight() == placedExtra_; }
+    // The extra height follows the screen's pixels alone, which are cheaper to ask for.
+    bool UpdateIdle() const override { return engine::Camera::MainPixelSize() == placedPixels_; }
 
 private:
     void Place();
@@ -24,4 +26,5 @@ private:
     Edge edge_ = Edge::Top;
     float baseY_ = 0;
     float placedExtra_ = 0;
+    engine::Vector2 placedPixels_;  // the screen placedExtra_ was worked out on
 };

@@ -6,11 +6,13 @@
 #include "board/MainBoard.h"
 #include "board/StageInfo.h"
 #include "engine/core/Waits.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "stage/BoardCamera.h"
 #include "stage/GameStageCanvas.h"
 #include "stage/GameStageItemManager.h"
 #include "stage/ScreenEdgeAnchor.h"
@@ -60,7 +62,9 @@ void TutorialUiManager::Init(MainBoard* mb, GameStageCanvas* canvas) {
     mainBoard_ = mb;
     uiCanvas_ = canvas;
     halfUiHeight_ = engine::Canvas::referenceHeight / 2 + ScreenEdgeAnchor::ExtraHalfHeight();
-    halfUiWidth_ = engine::Canvas::referenceWidth / 2;
+    // A wider screen shows more canvas at the sides: the cover reaches them too.
+    const float shownWidth = engine::Camera::MainPixelSize().x / engine::Canvas::ScaleFactor();
+    halfUiWidth_ = std::max(engine::Canvas::referenceWidth, shownWidth) / 2;
     active_ = false;
     curTutorialData_ = nullptr;
 
@@ -291,9 +295,15 @@ void TutorialUiManager::ArrangeCaption(const TutorialData& td) {
     if (shows || td.highLightType_ != HL::HL_None) {
         // Between the board and the HUD's bands: the side nearer to what the step shows, unless the
         // caption would cover it there.
-        const float boardTop = -mainBoard_->GetHolderBottomLine() * uiCanvas_->WorldRatio().y + boardFrame_;
-        const float above = (boardTop + hudTop_) / 2;
-        const float below = (-boardTop + hudBottom_) / 2;
+        // The camera may frame the board nearer and off the centre, and the HUD keeps to the edges
+        // of a taller screen.
+        const float line = mainBoard_->GetHolderBottomLine();
+        const float frame = boardFrame_ * uiCanvas_->WorldRatio().y / BoardCamera::kUnitsPerWorldUnit;
+        const float boardTop = uiCanvas_->ConvGameWorldPosToUIPos({0, -line, 0}).y + frame;
+        const float boardBottom = uiCanvas_->ConvGameWorldPosToUIPos({0, line, 0}).y - frame;
+        const float extra = ScreenEdgeAnchor::ExtraHalfHeight();
+        const float above = (boardTop + hudTop_ + extra) / 2;
+        const float below = (boardBottom + hudBottom_ - extra) / 2;
         const float half = parts_.textBack->size.y / 2;
         auto covers = [&](float at) { return shows && at - half < high && at + half > low; };
         const bool nearTop = shows && (low + high) / 2 > 0;

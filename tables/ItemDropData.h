@@ -12,6 +12,11 @@ public:
                  engine::Random& rand)
         : itemDropId_(itemDropId), dropPct_(dropPct), maxDropCount_(maxDropCount), ratioSum_(ratioSum),
           dropList_(std::move(dropList)), rand_(&rand) {}
+    // A loaded record for one game: its counter at 0, drawing from that game's `rand`.
+    ItemDropData(const ItemDropData& loaded, engine::Random& rand) : ItemDropData(loaded) {
+        curDropCount_ = 0;
+        rand_ = &rand;
+    }
 
     int ItemDropId() const { return itemDropId_; }
     int DropPct() const { return dropPct_; }

@@ -36,6 +36,13 @@ bool ItemDropTable::LoadFromCsvReader(CsvReader& cr, std::string_view filename) 
     return LogSummary(filename, stored, true);
 }
 
+void ItemDropTable::CopyRecordsOf(const ItemDropTable& loaded) {
+    itemDropList_.clear();
+    itemDropList_.reserve(loaded.itemDropList_.size());
+    for (const ItemDropData& d : loaded.itemDropList_)
+        itemDropList_.emplace_back(d, *rand_);
+}
+
 ItemDropData* ItemDropTable::GetItemDropData(int itemDropId) {
     return FindFirst(itemDropList_, itemDropId, &ItemDropData::ItemDropId);
 }

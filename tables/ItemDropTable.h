@@ -15,6 +15,9 @@ public:
     explicit ItemDropTable(std::uint64_t seed) : rand_(std::make_unique<engine::Random>(seed)) {}
 
     bool LoadFromCsvReader(CsvReader& cr, std::string_view filename) override;
+    // The records of `loaded` (which may be shared read-only by several games) in place of this
+    // table's own, with their counters at 0 and drawing from this table's generator.
+    void CopyRecordsOf(const ItemDropTable& loaded);
 
     ItemDropData* GetItemDropData(int itemDropId);
     const ItemDropData* GetItemDropData(int itemDropId) const;

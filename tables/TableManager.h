@@ -1,4 +1,5 @@
-// Owns the fourteen data tables and loads them once at start-up, in a fixed order.
+// Owns the fourteen data tables and loads them once at start-up, in a fixed order. Read-only once
+// loaded, so one loaded set can serve several games at once (on several threads).
 #pragma once
 #include <string_view>
 
@@ -37,8 +38,7 @@ public:
     const StageInitCellTypeTable& StageInitCellTypeTbl() const { return stageInitCellTypeTbl_; }
     const StageTutorialTable& StageTutorialTbl() const { return stageTutorialTbl_; }
     const StageClearRewardTable& StageClearRewardTbl() const { return stageClearRewardTbl_; }
-    // The drop records carry the stage's drop counter, the one thing that changes after loading.
-    ItemDropTable& ItemDropTbl() { return itemDropTbl_; }
+    // The drop records as loaded; a game draws from its own copy (their counters change in play).
     const ItemDropTable& ItemDropTbl() const { return itemDropTbl_; }
     const BlockerTable& BlockerTbl() const { return blockerTbl_; }
     const StageBlockerTable& StageBlockerTbl() const { return stageBlockerTbl_; }
@@ -55,7 +55,7 @@ private:
     StageInitCellTypeTable stageInitCellTypeTbl_;
     StageTutorialTable stageTutorialTbl_;
     StageClearRewardTable stageClearRewardTbl_;
-    ItemDropTable itemDropTbl_;
+    ItemDropTable itemDropTbl_{0};  // never draws, so loading takes no seed from the game's sequence
     BlockerTable blockerTbl_;
     StageBlockerTable stageBlockerTbl_;
     QuestTable questTbl_;

@@ -17,7 +17,9 @@ float OrthoCameraScaler::SizeFor(int width, int height) const {
     return referenceAspect_ > aspect ? referenceAspect_ * referenceSize / aspect : referenceSize;
 }
 
-float OrthoCameraScaler::ScreenSize() const { return SizeFor(engine::Screen::width(), engine::Screen::height()); }
+float OrthoCameraScaler::ScreenSize() const {
+    return SizeFor(engine::Screen::width(), engine::Screen::height()) / zoom;
+}
 
 void OrthoCameraScaler::Apply() {
     if (camera)

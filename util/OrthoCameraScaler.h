@@ -13,11 +13,13 @@ public:
     engine::Vector2 referenceResolution{720, 1280};
     float referenceSize = 6.4f;      // orthographic half-height at the reference aspect
     engine::Camera* camera = nullptr;  // the one on this object unless set
+    // > 0: how much nearer the scene wants to look than the fit (the stage frames its board).
+    float zoom = 1;
 
     float ReferenceAspect() const { return referenceAspect_; }
     // Sets the camera's size for the screen now (Update does it every frame).
     void Apply();
-    // The size for a screen of w x h pixels.
+    // The size for a screen of w x h pixels, before the zoom.
     float SizeFor(int width, int height) const;
 
 protected:

@@ -210,6 +210,11 @@ GameManager* GameSession::Manager() const {
     return manager_.Get();
 }
 
+std::shared_ptr<const TableManager> GameSession::Tables() const {
+    const GameManager* gm = Manager();
+    return gm ? gm->SharedTables() : nullptr;
+}
+
 std::vector<std::string> GameSession::Log() const {
     std::vector<std::string> lines;
     if (trace_)

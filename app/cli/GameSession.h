@@ -37,6 +37,7 @@
 #include "services/api/ServiceOptions.h"
 
 class GameManager;
+class TableManager;
 
 namespace cli {
 
@@ -85,6 +86,10 @@ public:
     // Before Begin: the sprite sizes of this session's asset pack, read already (by another session
     // on the same pack), so that Begin does not read them again.
     void ShareSprites(std::shared_ptr<const engine::SpriteSizes> sprites) { sprites_ = std::move(sprites); }
+    // Before Begin: the tables of this session's data folder, loaded already (by another session on
+    // the same folder), so that the game does not load them again. Its log then lacks the loading's
+    // lines: they were written once, by the session that loaded them.
+    void ShareTables(std::shared_ptr<const TableManager> tables) { def_.gameData = std::move(tables); }
     // Before Begin: the drawing area the engine starts with (the picture of a renderer made before
     // the engine, so that the scenes are laid out for it from their first frame).
     void SetScreenSize(int width, int height) {
@@ -93,6 +98,9 @@ public:
     }
     // The sprite sizes the engine uses, once begun; hand them to the next session of the same pack.
     const std::shared_ptr<const engine::SpriteSizes>& Sprites() const { return sprites_; }
+    // The tables the game loaded or was given, once started; hand them to the next session of the
+    // same data folder.
+    std::shared_ptr<const TableManager> Tables() const;
     // Builds the engine from the def as `setup` says (the sprite sizes and the services put in
     // place), registers the scenes and asks for the entry scene, which loads in the first frame.
     // Runs no frame.

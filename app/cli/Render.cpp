@@ -43,7 +43,8 @@ options:
   --script FILE       actions to play in the stage before it is drawn (stage only)
   --seed S            the master seed of every random generator
   --size WxH          the picture's size in pixels (default 720x1280); a wider
-                      picture gets bars at the sides, a taller one shows more world
+                      picture shows the backdrop at the sides, a taller one more
+                      of the screens' height
   --window NAME       a window of the map to open (map only; see above)
   --language CODE     the texts in that language (a code of the language table)
   --data DIR          the data folder (default: the game's own data)

@@ -108,19 +108,19 @@ std::optional<std::pair<int, int>> StageRange(const std::string& word) {
 }
 
 // The stages exist in the level table (of --data): a start-up on the data, asked once. Gives the
-// sprite sizes it read, for the attempts to share; none after one line on `err`.
-std::shared_ptr<const engine::SpriteSizes> CheckStages(const std::optional<std::string>& data, int first, int last,
-                                                      std::ostream& err) {
+// sprite sizes and the tables it read, for the attempts to share; none after one line on `err`.
+std::optional<StageAttempt::Shared> CheckStages(const std::optional<std::string>& data, int first, int last,
+                                                std::ostream& err) {
     std::vector<std::string> words{"--memory"};
     if (data)
         words.insert(words.end(), {"--data", *data});
     GameSession session(kTool);
     if (!session.Configure(Args(std::move(words)), err, GameSession::DefaultProfile::Memory) || !session.Start(err))
-        return nullptr;
+        return std::nullopt;
     for (int stage : {first, last})
         if (!ToolOptions::CheckStage(*session.Manager(), stage, nullptr, kTool, err))
-            return nullptr;
-    return session.Sprites();
+            return std::nullopt;
+    return StageAttempt::Shared{session.Sprites(), session.Tables()};
 }
 
 int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
@@ -181,14 +181,14 @@ int RunSimulate(const Args& args, std::ostream& out, std::ostream& err) {
         err << kTool << ": cannot write '" << *plotPath << "'\n";
         return kExitUsage;
     }
-    auto sprites = CheckStages(data, range->first, range->second, err);
-    if (!sprites)
+    auto shared = CheckStages(data, range->first, range->second, err);
+    if (!shared)
         return kExitUsage;
 
     std::vector<int> stages;
     for (int s = range->first; s <= range->second; ++s)
         stages.push_back(s);
-    const StageAttempt attempt(data, *style, std::move(sprites));
+    const StageAttempt attempt(data, *style, std::move(*shared));
     ProgressMeter meter(err, &err == &std::cerr && ::isatty(STDERR_FILENO), stages, *attempts);
     const auto outcomes =
         AttemptJobs::Run(attempt, stages, *attempts, seed, jobs, [&](const std::vector<int>& done) { meter.Update(done); });

@@ -71,10 +71,14 @@ void MainBoard::StateDelete::SsBegin() {
     }
 }
 
+bool MainBoard::StateDelete::SsWaits() const {
+    return std::ranges::any_of(deleteCellList_,
+                               [](const Cell* cell) { return cell->State() != Cell::CellState::CS_DELETE_END; });
+}
+
 void MainBoard::StateDelete::SsUpdate() {
-    for (const Cell* cell : deleteCellList_)
-        if (cell->State() != Cell::CellState::CS_DELETE_END)
-            return;
+    if (SsWaits())
+        return;
     for (Cell* cell : deleteCellList_) {
         if (CellHolder* h = cell->Holder(); h && h->CellScript() == cell)
             h->SetCellObj(nullptr);

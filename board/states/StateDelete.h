@@ -11,6 +11,8 @@ public:
     void Init(MainBoard* owner) override;
     void SsBegin() override;
     void SsUpdate() override;
+    // Some cell has not finished its clearing.
+    bool SsWaits() const override;
 
     // Thresholds from the board's size: [0, N/2, 3N/4, N] cells for N slots.
     void InitGradeArray();

@@ -88,10 +88,13 @@ void MainBoard::StateItemUse::GatherNineCells() {
     }
 }
 
+bool MainBoard::StateItemUse::SsWaits() const {
+    return std::ranges::any_of(fxCellList_, [](const Cell* c) { return c->State() != Cell::CellState::CS_NORMAL; });
+}
+
 void MainBoard::StateItemUse::SsUpdate() {
-    for (const Cell* c : fxCellList_)
-        if (c->State() != Cell::CellState::CS_NORMAL)
-            return;
+    if (SsWaits())
+        return;
     if (usedItemId_ == ItemID::Item_ID_Explode)
         AddOpenCellsOnlyListMember();
     else if (usedItemId_ == ItemID::Item_ID_HLineOpener || usedItemId_ == ItemID::Item_ID_OpenerInNineCells)

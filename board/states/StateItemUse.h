@@ -11,6 +11,8 @@ public:
     void Init(MainBoard* owner) override;
     void SsBegin() override;
     void SsUpdate() override;
+    // Some cell still plays the item's effect.
+    bool SsWaits() const override;
     void SsEnd() override;
 
     Cell* cell() const { return cell_; }

@@ -98,10 +98,14 @@ void MainBoard::StateMoveDown::MakeTopCell(int x) {
     MoveToCellHolder(&cell->gameObject(), top);
 }
 
+bool MainBoard::StateMoveDown::SsWaits() const {
+    return std::ranges::any_of(downCellList_,
+                               [](const Cell* cell) { return cell->State() != Cell::CellState::CS_NORMAL; });
+}
+
 void MainBoard::StateMoveDown::SsUpdate() {
-    for (const Cell* cell : downCellList_)
-        if (cell->State() != Cell::CellState::CS_NORMAL)
-            return;
+    if (SsWaits())
+        return;
     downCellList_.clear();
     owner_->MarkSpentSlots();
     const int n = UpdateOpenCellHint();

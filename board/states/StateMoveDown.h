@@ -10,6 +10,8 @@ public:
     void Init(MainBoard* owner) override;
     void SsBegin() override;
     void SsUpdate() override;
+    // Some cell is still falling.
+    bool SsWaits() const override;
     void SsEnd() override;
 
     // Moves the cell of (x, y) one row down when the slot below is free; true when it did.

@@ -69,13 +69,15 @@ engine::Routine MainBoard::StateOpen::RevealGroups() {
     groupOpening_ = false;
 }
 
+bool MainBoard::StateOpen::SsWaits() const {
+    return groupOpening_ || std::ranges::any_of(openCellDataList_, [](const OpenCellData& d) {
+               return d.cell_->State() != Cell::CellState::CS_NORMAL;
+           });
+}
+
 void MainBoard::StateOpen::SsUpdate() {
-    if (groupOpening_)
-        return;
-    for (const OpenCellData& d : openCellDataList_)
-        if (d.cell_->State() != Cell::CellState::CS_NORMAL)
-            return;
-    owner_->ChangeState(StageState::Delete);
+    if (!SsWaits())
+        owner_->ChangeState(StageState::Delete);
 }
 
 void MainBoard::StateOpen::SsEnd() {

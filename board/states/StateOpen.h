@@ -12,6 +12,8 @@ public:
     void Init(MainBoard* owner) override;
     void SsBegin() override;
     void SsUpdate() override;
+    // The reveal runs, or an opened cell still plays its effect.
+    bool SsWaits() const override;
     void SsEnd() override;
 
     // Queues a cell; a cell already queued keeps its first hint.

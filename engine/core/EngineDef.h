@@ -6,6 +6,7 @@
 //   def.masterSeed = 7;
 //   engine::HeadlessRunner runner(std::move(def));  // or engine::Engine engine(std::move(def))
 #pragma once
+#include <any>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,9 @@ struct EngineDef {
     Debug::Sink logSink;
     // The pictures' sizes, read once and shared read-only by every engine that is given them.
     std::shared_ptr<const SpriteSizes> sprites;
+    // Read-only data of the game's own (its loaded tables), shared the same way; the engine only
+    // keeps it alive, and the game alone knows its type.
+    std::any gameData;
 };
 
 }  // namespace engine

@@ -31,8 +31,8 @@ public:
     static Vector2 MainPixelSize();
 
     // The reference screen (kDefaultWidth x kDefaultHeight units, origin at the centre, y up) fitted
-    // whole into the main camera's pixels, with bars at the sides of a wider screen (or above and
-    // below a taller one): the units of the interface's canvases and of pointer events.
+    // whole into the main camera's pixels, centred, with room to spare at the sides of a wider screen
+    // (or above and below a taller one): the units of the interface's canvases and pointer events.
     static float MainReferenceScale();  // pixels per unit
     static Vector2 MainReferenceToScreen(Vector2 reference);
     static Vector2 MainScreenToReference(Vector2 screen);

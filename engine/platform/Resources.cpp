@@ -55,6 +55,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return ss.str();
 }
 
+// The regular files directly in DATA/FOLDER, in name order.
+std::vector<fs::path> FilesIn(std::string_view folder) {
+    std::vector<fs::path> files;
+    if (!folder.empty() && !IsSafeName(folder))
+        return files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Folder() / std::string(folder), ec)) {
+        if (entry.is_regular_file(ec))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 void Resources::SetDataFolder(fs::path folder) { Folder() = std::move(folder); }
@@ -87,20 +101,18 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 
 std::vector<Resources::TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> out;
-    if (!folder.empty() && !IsSafeName(folder))
-        return out;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(Folder() / std::string(folder), ec)) {
-        if (entry.is_regular_file(ec))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
+    for (const auto& f : FilesIn(folder)) {
         if (auto text = ReadFile(f))
             out.push_back({f.stem().string(), std::move(*text)});
     }
     return out;
+}
+
+std::vector<std::string> Resources::TextNames(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const auto& f : FilesIn(folder))
+        names.push_back(f.stem().string());
+    return names;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view name);
     // Every text resource directly in DATA/FOLDER, in name order.
     static std::vector<TextAsset> LoadAllText(std::string_view folder);
+    // Their names alone, in the same order, without reading a file.
+    static std::vector<std::string> TextNames(std::string_view folder);
 
     // The file LoadText would read, if any.
     static std::optional<std::filesystem::path> Find(std::string_view name);

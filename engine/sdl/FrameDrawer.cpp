@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -267,24 +268,42 @@ void FrameDrawer::DrawParticles(const ParticleSystem& ps) {
     }
 }
 
-void FrameDrawer::CollectWorld(const GameObject& go, std::vector<WorldItem>& items) const {
+void FrameDrawer::CollectWorld(const GameObject& go, std::vector<WorldItem>& items, int clip) {
     if (!Walked(go))
         return;
+    if (const SpriteClip* c = go.GetComponent<SpriteClip>(); c && c->isActiveAndEnabled()) {
+        const Vector3 s = go.transform().lossyScale();
+        const Vector3 p = go.transform().position();
+        const float hw = c->size.x * std::fabs(s.x) / 2;
+        const float hh = c->size.y * std::fabs(s.y) / 2;
+        const SDL_FPoint a = WorldToView({p.x - hw, p.y + hh, p.z});
+        const SDL_FPoint b = WorldToView({p.x + hw, p.y - hh, p.z});
+        SDL_FRect area{a.x, a.y, b.x - a.x, b.y - a.y};
+        if (clip >= 0) {
+            const SDL_FRect& outer = worldClips_[static_cast<std::size_t>(clip)];
+            const float x0 = std::max(area.x, outer.x);
+            const float y0 = std::max(area.y, outer.y);
+            area = {x0, y0, std::max(0.0f, std::min(area.x + area.w, outer.x + outer.w) - x0),
+                    std::max(0.0f, std::min(area.y + area.h, outer.y + outer.h) - y0)};
+        }
+        clip = static_cast<int>(worldClips_.size());
+        worldClips_.push_back(area);
+    }
     const float z = go.transform().position().z;
     for (const SpriteRenderer* sr : go.GetComponents<SpriteRenderer>())
         if (Walked(*sr) && sr->sprite() && sr->color().a > 0)
-            items.push_back({sr->sortingOrder, z, sr, nullptr});
+            items.push_back({sr->sortingOrder, z, sr, nullptr, clip});
     for (const ParticleSystem* ps : go.GetComponents<ParticleSystem>())
         if (Walked(*ps) && ps->count > 0 && !ps->sprite.empty() && ps->isPlaying())
-            items.push_back({ps->sortingOrder, z, nullptr, ps});
+            items.push_back({ps->sortingOrder, z, nullptr, ps, clip});
     for (int i = 0; i < go.childCount(); ++i)
-        CollectWorld(*go.GetChild(i), items);
+        CollectWorld(*go.GetChild(i), items, clip);
 }
 
 void FrameDrawer::World(Engine& engine) {
     std::vector<WorldItem> items;
     for (const auto& root : engine.Roots())
-        CollectWorld(*root, items);
+        CollectWorld(*root, items, -1);
     // Tree order is the order collected; the sort keeps it among equals.
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.order != b.order)
@@ -292,10 +311,18 @@ void FrameDrawer::World(Engine& engine) {
         return a.z > b.z;  // the camera looks towards +z: a smaller z is nearer, drawn later
     });
     for (const WorldItem& item : items) {
+        // A prefetch asks for every picture, clipped or not, as it does under the canvases' masks.
+        const bool clipped = item.clip >= 0 && walk_ == Walk::Draw;
+        if (clipped && !PushClip(worldClips_[static_cast<std::size_t>(item.clip)])) {
+            PopClip();
+            continue;
+        }
         if (item.sprite)
             DrawSpriteRenderer(*item.sprite);
         else
             DrawParticles(*item.particles);
+        if (clipped)
+            PopClip();
     }
 }
 

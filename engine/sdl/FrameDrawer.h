@@ -41,6 +41,7 @@ private:
         float z;
         const SpriteRenderer* sprite;
         const ParticleSystem* particles;
+        int clip;  // index into worldClips_, or -1
     };
 
     enum class Walk : int { Draw = 0, Prefetch = 1, PrefetchHidden = 2 };
@@ -52,7 +53,7 @@ private:
     // while prefetching, only asked for (null).
     SpriteCache::Raster* Raster(const Sprite& sprite, float w, float h, float nominalW = 0, float nominalH = 0);
 
-    void CollectWorld(const GameObject& go, std::vector<WorldItem>& items) const;
+    void CollectWorld(const GameObject& go, std::vector<WorldItem>& items, int clip);
     void DrawCanvasTree(const GameObject& go, const GameObject& root);
     void DrawImage(const Image& image);
     void DrawText(const Text& text);
@@ -89,6 +90,7 @@ private:
     float ppu_ = 128;
     std::vector<SDL_Rect> clips_;
     Walk walk_ = Walk::Draw;
+    std::vector<SDL_FRect> worldClips_;  // view pixels, each already inside the clip above it
 };
 
 }  // namespace engine::sdl

@@ -111,8 +111,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 }
 
 SdlRenderer::Rect SdlRenderer::ViewportFor(int targetWidth, int targetHeight) {
-    const int w = std::max(0, std::min(targetWidth, targetHeight * 9 / 16));
-    return {(targetWidth - w) / 2, 0, w, std::max(0, targetHeight)};
+    return {0, 0, std::max(0, targetWidth), std::max(0, targetHeight)};
 }
 
 SdlRenderer::Rect SdlRenderer::viewport() const {
@@ -155,7 +154,7 @@ void SdlRenderer::Draw(Engine& engine, const Rect& vp) {
         draw.World(engine);
         draw.Canvases(engine);
     }
-    // Left on the whole target, so that reading the frame back reads the bars too.
+    // Left on the whole target, as reading the frame back reads all of it.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
 }

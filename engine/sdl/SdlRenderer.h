@@ -1,12 +1,13 @@
 // Draws the loaded scenes with SDL2: the world's sprites and particles under the main camera, then
-// every canvas, into the 9:16 viewport of a window or of an off-screen picture (black bars at the
-// sides of a wider target). Pictures are rasterised at the size they are drawn at, on workers ahead
-// of the frame that copies them; texts and pictures are kept as textures while they are used, so an
-// unchanged frame only copies textures.
+// every canvas, over the whole of a window or of an off-screen picture: the cameras and canvases
+// fit the game to its shape, and a wider target shows more world at the sides. Pictures are
+// rasterised at the size they are drawn at, on workers ahead of the frame that copies them; texts
+// and pictures are kept as textures while they are used, so an unchanged frame only copies textures.
 //
 // Draw order: world sprite renderers and particle systems of active objects (sortingOrder, then
 // z: nearer the camera on top, then tree order); then each canvas (sortingOrder, then the order they
-// woke), its elements depth first in tree order. A RectMask2D clips what lies below its element.
+// woke), its elements depth first in tree order. A RectMask2D clips what lies below its element, a
+// SpriteClip the world's sprites below its object.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -67,11 +68,11 @@ public:
     void Render(engine::Engine& engine) override;
     // The last frame as PNG; false and err set on failure.
     bool SavePng(const std::filesystem::path& file, std::string& err);
-    // The last frame, the whole target (bars included); empty when it cannot be read. On a window
-    // the frame is drawn again off-screen, as a presented one cannot be read back everywhere.
+    // The last frame, the whole target; empty when it cannot be read. On a window the frame is
+    // drawn again off-screen, as a presented one cannot be read back everywhere.
     Picture ReadPixels();
 
-    // Height of the target, width min(target width, height x 9 / 16), centred.
+    // The whole target.
     static Rect ViewportFor(int targetWidth, int targetHeight);
     Rect viewport() const;
     // Presenting waits for the display's refresh (a renderer on a window that took vsync).

@@ -97,9 +97,7 @@ int SdlWindow::drawableHeight() const {
 }
 
 SdlWindow::Rect SdlWindow::ViewportFor(int targetWidth, int targetHeight) {
-    const int h = std::max(targetHeight, 0);
-    const int w = std::clamp(h * 9 / 16, 0, std::max(targetWidth, 0));
-    return {(std::max(targetWidth, 0) - w) / 2, 0, w, h};
+    return {0, 0, std::max(targetWidth, 0), std::max(targetHeight, 0)};
 }
 
 SdlWindow::Rect SdlWindow::viewport() const {

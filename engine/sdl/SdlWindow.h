@@ -1,6 +1,6 @@
-// The game's window: portrait, resizable and high-DPI. It knows the drawable size in pixels and
-// the 9:16 viewport inside it (full height, bars at the sides of a wider window), and turns window
-// points into viewport pixels for the event system.
+// The game's window: portrait, resizable and high-DPI. It knows the drawable size in pixels and the
+// viewport inside it (all of it: the game fits itself to any shape), and turns window points into
+// viewport pixels for the event system.
 #pragma once
 #include <cstdint>
 #include <memory>

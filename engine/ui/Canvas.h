@@ -2,8 +2,8 @@
 // y up. Elements under it are placed by their world positions, in those units.
 //
 // The canvas object itself stays at the origin with scale 1. The canvas fits the whole reference
-// area on the screen: scale = min(pw / 720, ph / 1280), with
-// bars at the sides of a wider screen (or above and below a taller one).
+// area on the screen: scale = min(pw / 720, ph / 1280), centred; a wider screen shows more canvas
+// at the sides (a taller one above and below) for what is placed beyond the reference area.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"

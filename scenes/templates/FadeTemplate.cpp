@@ -2,20 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/FadeIn.h"
 #include "game/FadeInOut.h"
-#include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
 
 namespace {
 
 engine::Image* Panel(engine::GameObject& go, float alpha) {
-    engine::Image* img = UiBuild::Picture(go, SpriteNames::kFadeBlack, {engine::Canvas::referenceWidth, FadeTemplate::kHeight},
-                                          true);
-    img->SetColor({1, 1, 1, alpha});
+    engine::Image* img = UiBuild::Picture(go, "", UiBuild::kWholeScreen, true);
+    img->SetColor({2 / 255.0f, 7 / 255.0f, 13 / 255.0f, alpha});
     return img;
 }
 

@@ -11,8 +11,6 @@ public:
     static constexpr const char* kFadeInName = "FadeIn";
     static constexpr const char* kFadeOutName = "FadeOut";
     static constexpr float kLength = 0.3f;  // seconds, each way
-    // Taller than the canvas, so a tall screen's extra rows above and below are covered too.
-    static constexpr float kHeight = 2560;
 
     // Shown and playing "FadeIn" (alpha 1 -> 0); hides itself at the end (FadeIn).
     static engine::GameObject* FadeInPanel(engine::GameObject* canvasObj);

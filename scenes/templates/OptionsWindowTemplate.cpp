@@ -102,12 +102,12 @@ OptionsWindowTemplate::Windows OptionsWindowTemplate::Build(engine::GameObject* 
     engine::Button* iCloud = UiBuild::Press(*mirror, SpriteNames::kHudGoalBack, {440, 70}, "");
     engine::Image* iCloudBox = UiBuild::Picture(*UiBuild::Node("Box", mirror, -160, 0), SpriteNames::kToggleOn, {56, 40});
     UiBuild::Translated(*UiBuild::Node("Caption", mirror, 30, 0), "option.icloud", {320, 44}, 28)->bold = true;
-    engine::Button* achieve = WindowFrame::IconButton(p, "AchieveButton", -110, -200, 96, SpriteNames::kIconAchievement,
+    engine::Button* achieve = WindowFrame::IconButton(p, "AchieveButton", -110, -150, 96, SpriteNames::kIconAchievement,
                                                       "option.achieve");
-    engine::Button* rank = WindowFrame::IconButton(p, "RankButton", 110, -200, 96, SpriteNames::kIconRanking,
+    engine::Button* rank = WindowFrame::IconButton(p, "RankButton", 110, -150, 96, SpriteNames::kIconRanking,
                                                    "option.rank");
-    engine::Button* rating = WindowFrame::TextButton(p, "RatingButton", 0, -335, {300, 76}, "option.rating", 26);
-    engine::Button* more = WindowFrame::TextButton(p, "MoreGamesButton", 0, -425, {300, 76}, "option.moregames", 26);
+    engine::Button* rating = WindowFrame::TextButton(p, "RatingButton", 0, -290, {300, 76}, "option.rating", 26);
+    engine::Button* more = WindowFrame::TextButton(p, "MoreGamesButton", 0, -385, {300, 76}, "option.moregames", 26);
 
     sound->AddListener([options] { options->OnSoundFxButtonClick(); });
     music->AddListener([options] { options->OnMusicButtonClick(); });

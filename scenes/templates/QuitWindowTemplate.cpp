@@ -48,8 +48,7 @@ ext::QuitAppWindow* QuitWindowTemplate::Build(engine::GameObject* canvasObj) {
 
     engine::GameObject* root = UiBuild::Node(kName, canvasObj);
     engine::GameObject* dim = UiBuild::Node("Dim", root);
-    UiBuild::Picture(*dim, SpriteNames::kWindowDim, {engine::Canvas::referenceWidth, engine::Canvas::referenceHeight * 2},
-                     true);
+    UiBuild::Dim(*dim);
     engine::GameObject* panel = UiBuild::Node("Panel", root);
     // Stops the pointer, so a tap on the panel is not a tap outside.
     UiBuild::Picture(*panel, SpriteNames::kQuitPanel, kPanel, true);

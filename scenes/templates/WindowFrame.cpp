@@ -11,17 +11,12 @@
 #include "services/extensions/AndroidButtonHandler.h"
 #include "tables/UiTranslator.h"
 
-namespace {
-// Twice the reference height: covers a tall screen's extra height too.
-constexpr engine::Vector2 kDim{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight * 2};
-}  // namespace
-
 WindowFrame::Parts WindowFrame::Build(engine::GameObject* parent, std::string name, std::string titleKey,
                                       engine::Vector2 size) {
     Parts p;
     p.root = UiBuild::Node(std::move(name), parent);
     p.panel = UiBuild::Node("Panel", p.root);
-    UiBuild::Picture(*p.panel, SpriteNames::kWindowDim, kDim, true);
+    UiBuild::Dim(*p.panel);
     engine::Image* body = UiBuild::Picture(*UiBuild::Node("Body", p.panel), SpriteNames::kWindowPanel, size, true);
     body->SetType(engine::Image::Type::Sliced);
     p.title = UiBuild::Translated(*UiBuild::Node("Title", p.panel, 0, size.y / 2 - 60), std::move(titleKey),

@@ -20,10 +20,11 @@ Localization& Localization::Instance() {
 }
 
 Localization::Localization() {
-    for (const engine::Resources::TextAsset& asset : engine::Resources::LoadAllText(DATA_PATH.substr(0, DATA_PATH.size() - 1))) {
-        const Language lang = engine::Application::LanguageFromName(asset.name);
+    // Only the names: the one language chosen is read below.
+    for (const std::string& name : engine::Resources::TextNames(DATA_PATH.substr(0, DATA_PATH.size() - 1))) {
+        const Language lang = engine::Application::LanguageFromName(name);
         if (lang == Language::Unknown)
-            engine::Debug::LogError("Unknown Language : " + asset.name);
+            engine::Debug::LogError("Unknown Language : " + name);
         else
             languages_.push_back(lang);
     }

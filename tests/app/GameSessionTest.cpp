@@ -17,6 +17,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/GameManager.h"
 #include "scenes/SpriteNames.h"
+#include "tables/TableManager.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -136,6 +137,40 @@ TEST(GameSessionTest, ASessionHandedTheSpriteSizesOfAnotherUsesThemWithoutReadin
     second.Begin();
     EXPECT_EQ(second.Sprites(), read);
     EXPECT_EQ(engine::SpriteLibrary::Get(name), &read->at(name));
+}
+
+// A simulator's attempts load the tables once too: the next session of the data folder is handed the
+// set the first one loaded and reads those very records, but draws its drops from copies of its own.
+TEST(GameSessionTest, ASessionHandedTheTablesOfAnotherReadsThemAndKeepsItsOwnDropCounters) {
+    std::ostringstream err;
+    std::shared_ptr<const TableManager> loaded;
+    {
+        GameSession first("test");
+        ASSERT_TRUE(first.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory) && first.Start(err))
+            << err.str();
+        loaded = first.Tables();
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_FALSE(loaded->ItemDropTbl().ItemDropList().empty());
+    }
+    GameSession second("test");
+    second.ShareTables(loaded);
+    ASSERT_TRUE(second.Configure(cli::Args({}), err, GameSession::DefaultProfile::Memory) && second.Start(err))
+        << err.str();
+    GameManager& gm = *second.Manager();
+    EXPECT_EQ(second.Tables(), loaded);
+    EXPECT_EQ(gm.GetStageLevelData(1), loaded->StageLevelTbl().GetStageLevelData(1));
+
+    const ItemDropData& shared = loaded->ItemDropTbl().ItemDropList().front();
+    ItemDropData* own = gm.ItemDropTbl().GetItemDropData(shared.ItemDropId());
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &shared);
+    EXPECT_EQ(own->DropPct(), shared.DropPct());
+    EXPECT_EQ(own->MaxDropCount(), shared.MaxDropCount());
+    EXPECT_EQ(own->RatioSum(), shared.RatioSum());
+    EXPECT_EQ(own->DropList().size(), shared.DropList().size());
+    own->GetItem(false);
+    EXPECT_EQ(own->CurDropCount(), 1);
+    EXPECT_EQ(shared.CurDropCount(), 0);
 }
 
 TEST(GameSessionTest, TheSeedDecidesEveryGeneratorMadeAfterIt) {

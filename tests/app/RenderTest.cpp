@@ -80,7 +80,7 @@ TEST_F(RenderTest, EverySceneIsDrawnAtTheAskedSize) {
         {{"--scene", "stage", "--stage", "1"}, "90x160", {90, 160}},
         {{"--scene", "stage", "--stage", "1", "--script", script}, "90x160", {90, 160}},
         {{"--scene", "result", "--stage", "1"}, "90x160", {90, 160}},
-        // Wider than 9:16 (bars at the sides) and taller (more world shows).
+        // Wider than 9:16 (the backdrop at the sides) and taller (more world shows).
         {{"--scene", "map"}, "160x90", {160, 90}},
         {{"--scene", "stage"}, "72x200", {72, 200}},
     };

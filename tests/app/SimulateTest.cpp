@@ -90,6 +90,30 @@ TEST_F(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheJobs) {
     EXPECT_NE(WithoutWallTimes(Simulate(one).json).dump(), WithoutWallTimes(a.json).dump());
 }
 
+// The tables of --data are loaded once and every attempt, on whichever job, plays on them.
+TEST_F(SimulateTest, EveryAttemptPlaysOnTheTablesOfTheDataFolder) {
+    const std::string data = FixtureData();
+    const Result sim = Simulate({"--stages", "2-3", "--attempts", "2", "--seed", "5", "--jobs", "2", "--data", data});
+    ASSERT_EQ(sim.rc, 0) << sim.err;
+    ASSERT_EQ(sim.json["stages"].size(), 2u);
+    for (int stage : {2, 3}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        std::vector<int> scores, turns;
+        for (int i = 0; i < 2; ++i) {
+            const std::string seed = std::to_string(cli::BalanceReport::AttemptSeed(5, stage, i));
+            const Result play = Play({"--stage", std::to_string(stage), "--bot", "--seed", seed, "--data", data});
+            ASSERT_EQ(play.rc, 0) << play.err;
+            scores.push_back(play.json["result"]["score"].get<int>());
+            turns.push_back(play.json["turns"].get<int>());
+        }
+        const Json& s = sim.json["stages"][static_cast<std::size_t>(stage - 2)];
+        // Of two attempts the 10th percentile is the lesser, the 90th the greater.
+        EXPECT_EQ(s["score"]["p10"], std::min(scores[0], scores[1]));
+        EXPECT_EQ(s["score"]["p90"], std::max(scores[0], scores[1]));
+        EXPECT_EQ(s["turns"]["p10"], std::min(turns[0], turns[1]));
+        EXPECT_EQ(s["turns"]["p90"], std::max(turns[0], turns[1]));
+    }
+}
 
 TEST_F(SimulateTest, PercentilesAreByNearestRankAndStarsAddUpToTheAttempts) {
     std::vector<cli::StageAttempt::Outcome> outcomes(10);

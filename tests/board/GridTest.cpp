@@ -6,6 +6,7 @@
 #include "board/StageInfo.h"
 #include "board/states/StateDelete.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "scenes/StageSceneBuilder.h"
 #include "stage/MonsterBlocker.h"
@@ -97,9 +98,15 @@ TEST_F(GridTest, TheFrameIsLaidOutAroundTheBoard) {
     Level lv;
     lv.cellScale = 1;
     StartStage(Dots(8, 10), lv);
-    const CellbackManager* back =
-        engine::GameObject::Find(StageSceneBuilder::kBoardName)->GetComponentInChildren<CellbackManager>();
+    const CellbackManager* back = engine::FindObjectOfType<CellbackManager>();
     ASSERT_NE(back, nullptr);
+    // The cells are clipped to the board inside the frame, so one coming in from above never covers it.
+    ASSERT_NE(back->clip, nullptr);
+    EXPECT_EQ(back->clip->size, (engine::Vector2{8, 10}));
+    EXPECT_EQ(&back->clip->gameObject(), engine::GameObject::Find(StageSceneBuilder::kBoardName));
+    EXPECT_EQ(back->clip->transform().position(), back->transform().position());
+    for (const auto& [x, y] : {std::pair{0, 0}, {7, 9}})
+        EXPECT_EQ(Board().CellAt(x, y)->gameObject().parent(), &back->clip->gameObject());
     struct Case {
         const engine::SpriteRenderer* piece;
         engine::Vector3 scale;

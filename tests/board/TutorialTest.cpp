@@ -531,7 +531,7 @@ TEST_F(TutorialTest, AStepIsDimmedForAMomentThenShowsItsFingerCaptionAndMarker) 
     const engine::Text* caption = Part("Caption/TextBack/Text")->GetComponent<engine::Text>();
     ASSERT_TRUE(Part("Caption/TextBack")->activeInHierarchy());
     EXPECT_EQ(caption->text(), "Open this cell");
-    Manager().settings.language_ = 2;
+    Manager().SetLanguage(2);
     for (UiTranslator* t : Canvas().GetAllUiTranslator())
         t->Translate();
     EXPECT_EQ(caption->text(), "I kan yeolgi");
@@ -572,13 +572,15 @@ TEST_F(TutorialTest, TheCaptionStaysClearOfWhatTheStepShows) {
         float high = Tutorial().HoleCentre().y + Tutorial().HoleSize().y / 2;
         if (Part("Finger")->activeInHierarchy()) {
             const float y = Part("Finger")->transform().position().y;
-            low = y - 36;
-            high = y + 36;
+            const float halfCell = Board().CellHeight() * Canvas().WorldRatio().y / 2;
+            low = y - halfCell;
+            high = y + halfCell;
         }
         EXPECT_TRUE(at.y - half >= high || at.y + half <= low) << "caption " << at.y << " over " << low << ".." << high;
         // And it keeps off the board when there is room.
-        const float boardTop = -Board().GetHolderBottomLine() * Canvas().WorldRatio().y;
-        EXPECT_TRUE(at.y - half >= boardTop - 1 || at.y + half <= -boardTop + 1) << "caption " << at.y;
+        const float boardTop = Canvas().ConvGameWorldPosToUIPos({0, -Board().GetHolderBottomLine(), 0}).y;
+        const float boardBottom = Canvas().ConvGameWorldPosToUIPos({0, Board().GetHolderBottomLine(), 0}).y;
+        EXPECT_TRUE(at.y - half >= boardTop - 1 || at.y + half <= boardBottom + 1) << "caption " << at.y;
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/TextLanguage.h"
 #include "tests/game/SaveTestSupport.h"
 
 namespace {
@@ -34,6 +36,18 @@ TEST_F(SettingsTest, NoLanguageOrLanguageZeroTakesTheSystemLanguage) {
         StartUp();
         EXPECT_EQ(gm_->settings.language_, 2);
     }
+}
+
+TEST_F(SettingsTest, TheFontsFollowTheLanguageAsSoonAsItIsSet) {
+    Seed({{"settings", R"({"language":2})"}});
+    StartUp();
+    engine::TextLanguage& fonts = engine::Engine::Current()->Service<engine::TextLanguage>();
+    EXPECT_EQ(fonts.name, "Korean");
+    gm_->SetLanguage(1);  // no frame runs in between
+    EXPECT_EQ(gm_->settings.language_, 1);
+    EXPECT_EQ(fonts.name, "English");
+    gm_->SetLanguage(99);  // not in the table: the font list's own order
+    EXPECT_EQ(fonts.name, "");
 }
 
 TEST_F(SettingsTest, AChangedSettingIsWrittenOnlyWhenTheRunEnds) {

@@ -98,17 +98,20 @@ TEST_F(AudioSceneTest, UnknownMusicIsToldAndAddsNothing) {
     EXPECT_NE(log.Lines()[0].text.find("music_nowhere"), std::string::npos);
 }
 
-TEST_F(AudioSceneTest, TheStageCameraShowsMoreWorldOnATallScreenAndKeepsItsWidth) {
+TEST_F(AudioSceneTest, TheStageCameraFitsTheWidthAndLooksNearerAtTheBoardOfATallScreen) {
     StartGame(false);
     engine::Screen::SetSize(1080, 2400);
     ASSERT_NE(EnterStage(1), nullptr);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    ASSERT_NE(camera->GetComponent<OrthoCameraScaler>(), nullptr);
-    EXPECT_NEAR(camera->orthographicSize, 6.25f, 1e-4);
+    const auto* scaler = camera->GetComponent<OrthoCameraScaler>();
+    ASSERT_NE(scaler, nullptr);
+    // The fit keeps the reference width; the board's frame then zooms in on the 5 x 5 board.
+    EXPECT_NEAR(scaler->SizeFor(1080, 2400), 6.25f, 1e-4);
+    EXPECT_GT(scaler->zoom, 1);
+    EXPECT_NEAR(camera->orthographicSize, 6.25f / scaler->zoom, 1e-4);
     EXPECT_EQ(camera->pixelWidth, 1080);
-    // The board's width in pixels is the same share of the screen as at 720 x 1280.
-    EXPECT_NEAR(camera->pixelsPerUnit() / 1080, 128.0f / 720, 1e-4);
+    // At 9:16 the small board keeps its own size.
     engine::Screen::SetSize(720, 1280);
     Runner().StepFrame();
     EXPECT_NEAR(camera->orthographicSize, 5, 1e-4);

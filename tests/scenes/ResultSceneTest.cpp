@@ -471,7 +471,7 @@ TEST_F(ResultSceneTest, StaticTextsCarryTheirKeysInTheChosenLanguage) {
 }
 
 TEST_F(ResultSceneTest, TheBannersWordIsInThePlayersLanguageOnEveryLayer) {
-    gm_->settings.language_ = 2;  // Korean
+    gm_->SetLanguage(2);  // Korean
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);
         ResultCanvas* canvas = EnterResult(Attempt(1, success ? 1 : 0, 500, success));

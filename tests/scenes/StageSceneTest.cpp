@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "board/BaseState.h"
 #include "board/Cell.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/SpriteCatalog.h"
-#include "engine/ui/SpriteRenderer.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Key.h"
@@ -101,49 +94,6 @@ TEST_F(StageSceneTest, OnAKeyboardReturnOrSpaceTapsTheGoalWindow) {
         GameManager::Instance()->ChangeScene(SceneState::SS_GameStage, SceneState::SS_StageMap);
         Runner().RunFor(2);
     }
-}
-
-TEST_F(StageSceneTest, TheDeepSeaFillsTallScreensAndItsRaysEndUnderTheBottomBar) {
-    StartGame(false);
-    ASSERT_NE(EnterStage(1), nullptr);
-    engine::GameObject* back = engine::GameObject::Find("Background");
-    ASSERT_NE(back, nullptr);
-    const auto* picture = back->GetComponent<engine::SpriteRenderer>();
-    ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture->sprite(), nullptr);
-    // The picture's size as the window knows it, from the asset pack (128 px a world unit).
-    std::ifstream file(std::filesystem::path(DEEPFOLD_SOURCE_DIR) / "assets/sprites" /
-                       (picture->sprite()->name + ".svg"));
-    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string why;
-    const std::optional<engine::Sprite> size = engine::SpriteCatalog::Parse(svg, why);
-    ASSERT_TRUE(size.has_value()) << why;
-    const float scale = back->transform().lossyScale().y;
-    const float halfW = size->width / 128.0f * back->transform().lossyScale().x / 2;
-    const float halfH = size->height / 128.0f * scale / 2;
-    const float y = back->transform().position().y;
-    // The rays of the picture stop a fifth above its bottom.
-    const float raysEnd = y - halfH + size->height / 5.0f / 128.0f * scale;
-    const struct {
-        int w, h;
-    } screens[] = {{720, 1280}, {1536, 2048}, {1080, 2400}, {1080, 2520}};
-    for (const auto& sc : screens) {
-        SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
-        const int viewW = std::min(sc.w, sc.h * 9 / 16);
-        engine::Screen::SetSize(viewW, sc.h);
-        Runner().StepFrame();
-        const engine::Camera* camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr);
-        const float viewHalfH = camera->orthographicSize;
-        const float viewHalfW = viewHalfH * static_cast<float>(viewW) / static_cast<float>(sc.h);
-        EXPECT_GE(y + halfH, viewHalfH) << "top";
-        EXPECT_LE(y - halfH, -viewHalfH) << "bottom";
-        EXPECT_GE(halfW, viewHalfW) << "sides";
-        // The bottom bar keeps to the screen's bottom edge; its top is 200 canvas units (1/128 world each) up.
-        EXPECT_LT(raysEnd, -viewHalfH + 200 / 128.0f) << "the rays' edge shows above the bottom bar";
-    }
-    engine::Screen::SetSize(720, 1280);
-    Runner().StepFrame();
 }
 
 TEST_F(StageSceneTest, ThePointerReachesEveryCellOfATenByTenBoardAndEveryHudButton) {

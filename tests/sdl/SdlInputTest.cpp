@@ -110,14 +110,14 @@ protected:
 
 TEST_F(SdlInputTest, AClickReachesTheButtonAtItsPlaceInTheViewport) {
     // The button's centre by hand: canvas scale min(vw / 720, vh / 1280), centred in the viewport,
-    // the viewport full height and at most 9:16 wide, centred; window y runs down.
+    // which is the whole window; window y runs down.
     struct Case {
         int w, h;
         int viewportW, viewportH;
         int buttonX, buttonY;  // window points
-        int barX;              // a window x left of the viewport, or -1 without bars
+        int sideX;             // a window x beside the canvas's 9:16 area, or -1 when there is none
     };
-    for (const Case& c : {Case{450, 800, 450, 800, 287, 525, -1}, Case{1000, 800, 450, 800, 562, 525, 100},
+    for (const Case& c : {Case{450, 800, 450, 800, 287, 525, -1}, Case{1000, 800, 1000, 800, 562, 525, 100},
                           Case{450, 1000, 450, 1000, 287, 625, -1}}) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         Open(c.w, c.h);
@@ -128,8 +128,8 @@ TEST_F(SdlInputTest, AClickReachesTheButtonAtItsPlaceInTheViewport) {
         EXPECT_EQ(clicks, 1);
         Click(c.buttonX, c.buttonY - 40);  // 64 canvas units above its centre: off the button
         Click(c.buttonX + 40, c.buttonY);
-        if (c.barX >= 0)
-            Click(c.barX, c.buttonY);
+        if (c.sideX >= 0)
+            Click(c.sideX, c.buttonY);
         EXPECT_EQ(clicks, 1);
         TearDown();
     }
@@ -139,11 +139,11 @@ TEST_F(SdlInputTest, AResizeGivesTheScreenTheNewViewport) {
     Open(450, 800);
     SDL_SetWindowSize(window->handle(), 1200, 960);
     runner.StepFrame();
-    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::width(), 1200);
     EXPECT_EQ(engine::Screen::height(), 960);
-    EXPECT_EQ(window->viewport().x, 330);
+    EXPECT_EQ(window->viewport().x, 0);
     // The button follows: canvas scale 0.75, so (100, -200) is 75 px right of and 150 px below the centre.
-    Click(330 + 270 + 75, 480 + 150);
+    Click(600 + 75, 480 + 150);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -298,13 +298,13 @@ TEST_F(SdlInputTest, AWindowOpensPortraitAndAtLeastAtItsMinimumSize) {
     }
 }
 
-TEST(SdlWindowViewport, IsTheFullHeightAndAtMostNineSixteenthsOfItWideCentred) {
+TEST(SdlWindowViewport, IsTheWholeDrawable) {
     struct Case {
         int w, h;
         SdlWindow::Rect vp;
     };
-    for (const Case& c : {Case{720, 1280, {0, 0, 720, 1280}}, Case{1536, 2048, {192, 0, 1152, 2048}},
-                          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{1000, 800, {275, 0, 450, 800}},
+    for (const Case& c : {Case{720, 1280, {0, 0, 720, 1280}}, Case{1536, 2048, {0, 0, 1536, 2048}},
+                          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{1000, 800, {0, 0, 1000, 800}},
                           Case{0, 0, {0, 0, 0, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         const SdlWindow::Rect vp = SdlWindow::ViewportFor(c.w, c.h);

@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteClip.h"
 #include "engine/ui/SpriteRenderer.h"
 
 using engine::Color;
@@ -22,10 +23,10 @@ using engine::GameObject;
 using engine::Image;
 using engine::Screen;
 
-TEST_F(RenderTest, ImagesLandAtTheirCanvasPlaceWithBarsAtTheSidesOfAWideTarget) {
+TEST_F(RenderTest, ImagesLandAtTheirCanvasPlaceWithTheReferenceAreaCentredOnAWideTarget) {
     const struct {
         int w, h;
-        int vx, vw;  // the viewport's left edge and width
+        int vx, vw;  // where the canvas's 9:16 reference area starts, and its width
     } cases[] = {{720, 1280, 0, 720}, {1536, 2048, 192, 1152}, {1080, 2400, 0, 1080}};
     GameObject* canvas = CanvasRoot();
     Box(canvas, {0, 0}, {720, 1280}, {1, 1, 1, 1});
@@ -34,7 +35,7 @@ TEST_F(RenderTest, ImagesLandAtTheirCanvasPlaceWithBarsAtTheSidesOfAWideTarget) 
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         Target(c.w, c.h);
         Draw();
-        EXPECT_EQ(Screen::width(), c.vw);
+        EXPECT_EQ(Screen::width(), c.w) << "the whole target";
         EXPECT_EQ(Screen::height(), c.h);
         const float s = std::min(c.vw / 720.0f, c.h / 1280.0f);
         const int cx = c.vx + c.vw / 2 + static_cast<int>(100 * s);
@@ -43,10 +44,10 @@ TEST_F(RenderTest, ImagesLandAtTheirCanvasPlaceWithBarsAtTheSidesOfAWideTarget) 
         EXPECT_EQ(At(cx + static_cast<int>(45 * s), cy + static_cast<int>(20 * s)), kGreen) << "near a corner";
         EXPECT_EQ(At(cx + static_cast<int>(55 * s), cy), kWhite) << "right of the box";
         EXPECT_EQ(At(cx, cy - static_cast<int>(30 * s)), kWhite) << "above the box";
-        EXPECT_EQ(At(c.vx + 3, c.h / 2), kWhite) << "the background fills the viewport";
+        EXPECT_EQ(At(c.vx + 3, c.h / 2), kWhite) << "the background fills the reference area";
         if (c.vx > 0) {
-            EXPECT_EQ(At(c.vx - 3, c.h / 2), kBlack) << "left bar";
-            EXPECT_EQ(At(c.vx + c.vw + 2, 10), kBlack) << "right bar";
+            EXPECT_EQ(At(c.vx - 3, c.h / 2), kBlack) << "left of it nothing is drawn here";
+            EXPECT_EQ(At(c.vx + c.vw + 2, 10), kBlack) << "right of it";
         }
     }
 }
@@ -75,6 +76,44 @@ TEST_F(RenderTest, WorldSpritesStandWhereTheCameraSeesThemInWorldUnits) {
     EXPECT_EQ(At(488 + 50, 512), kRed);
     EXPECT_EQ(At(488 + 95, 512), kRed);
     EXPECT_EQ(At(488 + 105, 512), kBlack);
+}
+
+TEST_F(RenderTest, ASpriteClipKeepsTheSpritesBelowItInsideItsRectangle) {
+    Target(720, 1280);
+    GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    // A board of 2 x 2 world units at the centre, with a cell coming in half over its top edge and a
+    // frame piece beside it, not under the clip, over that edge.
+    GameObject* board = GameObject::Create("Board");
+    board->AddComponent<engine::SpriteClip>()->size = {2, 2};
+    GameObject* cell = GameObject::Create("Cell", board);
+    cell->transform().SetLocalPosition({0, 1, 0});
+    cell->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::SpriteLibrary::Get("t_white"));
+    GameObject* frame = GameObject::Create("Frame");
+    frame->transform().SetLocalPosition({1.5f, 1, 0});
+    auto* piece = frame->AddComponent<engine::SpriteRenderer>();
+    piece->SetSprite(engine::SpriteLibrary::Get("t_white"));
+    piece->SetColor({0, 1, 0, 1});
+    Draw();
+    // The board's top edge is 128 px above the centre (640): the cell's lower half shows, its upper not.
+    EXPECT_EQ(At(360, 640 - 128 + 20), kWhite) << "inside";
+    EXPECT_EQ(At(360, 640 - 128 - 20), kBlack) << "above the board";
+    EXPECT_EQ(At(360 + 192, 640 - 128 - 20), kGreen) << "what is not under the clip draws whole";
+
+    // A clip inside another draws only where both hold; an empty one hides everything below it.
+    GameObject* inner = GameObject::Create("Inner", board);
+    inner->transform().SetLocalPosition({0.75f, 0, 0});
+    inner->AddComponent<engine::SpriteClip>()->size = {1, 1};
+    GameObject* spill = GameObject::Create("Spill", inner);
+    spill->transform().SetLocalScale({2, 2, 1});
+    spill->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::SpriteLibrary::Get("t_white"));
+    Draw();
+    // The inner one spans 392 … 520 px across, the board 232 … 488.
+    EXPECT_EQ(At(440, 640), kWhite) << "inside both";
+    EXPECT_EQ(At(500, 640), kBlack) << "inside the inner one, outside the board";
+    board->GetComponent<engine::SpriteClip>()->size = {0, 0};
+    Draw();
+    EXPECT_EQ(At(360, 640 - 128 + 20), kBlack);
+    EXPECT_EQ(At(440, 640), kBlack);
 }
 
 TEST_F(RenderTest, WorldOrderIsSortingOrderThenNearerZThenTreeOrder) {
@@ -154,7 +193,7 @@ TEST_F(RenderTest, PicturesLaidEdgeToEdgeMeetWithoutASeamAtAnyScale) {
         }
         Draw();
         const auto vp = renderer_->viewport();
-        const float s = vp.w / 720.0f;
+        const float s = std::min(vp.w / 720.0f, vp.h / 1280.0f);
         const auto darkOnRow = [&](int y, float from, float to) {
             int dark = 0;
             for (int x = static_cast<int>(vp.x + from); x < static_cast<int>(vp.x + to); ++x)
@@ -369,12 +408,12 @@ TEST_F(RenderTest, TheSpriteCacheKeepsWithinItsBudgetDroppingTheLongestUnusedFir
     SDL_FreeSurface(surface);
 }
 
-TEST(SdlRendererViewport, NineBySixteenAtFullHeightCentred) {
+TEST(SdlRendererViewport, IsTheWholeTarget) {
     const struct {
         int w, h;
         engine::sdl::SdlRenderer::Rect vp;
-    } cases[] = {{720, 1280, {0, 0, 720, 1280}},  {1536, 2048, {192, 0, 1152, 2048}},
-                 {1080, 2400, {0, 0, 1080, 2400}}, {1000, 1000, {219, 0, 562, 1000}},
+    } cases[] = {{720, 1280, {0, 0, 720, 1280}},  {1536, 2048, {0, 0, 1536, 2048}},
+                 {1080, 2400, {0, 0, 1080, 2400}}, {1920, 1080, {0, 0, 1920, 1080}},
                  {0, 0, {0, 0, 0, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -403,10 +442,10 @@ TEST_F(RenderTest, AWindowGetsTheSameViewportAndPicture) {
     Draw();
     const auto vp = renderer_->viewport();
     EXPECT_EQ(vp.h, frame_.height);
-    EXPECT_EQ(vp.w, frame_.height * 9 / 16);
+    EXPECT_EQ(vp.w, frame_.width);
     EXPECT_EQ(Screen::width(), vp.w);
     EXPECT_EQ(At(frame_.width / 2, frame_.height / 2), kGreen);
-    EXPECT_EQ(At(3, frame_.height / 2), kBlack) << "a square window has bars";
+    EXPECT_EQ(At(3, frame_.height / 2), kBlack) << "the reference area keeps 9:16 in the middle";
     renderer_.reset();
 }
 
@@ -416,7 +455,7 @@ TEST_F(RenderTest, TheEngineThatTakesTheRendererHasItsScreenSizeAndNoOtherEngine
     ASSERT_NE(renderer, nullptr) << err;
     EXPECT_EQ(Screen::width(), 720) << "not before the engine takes it";
     runner.engine().SetRenderer(std::move(renderer));
-    EXPECT_EQ(Screen::width(), 1152) << "set when taken, before any frame";
+    EXPECT_EQ(Screen::width(), 1536) << "set when taken, before any frame";
     EXPECT_EQ(Screen::height(), 2048);
     engine::HeadlessRunner other;
     EXPECT_EQ(Screen::width(), 720) << "another engine keeps its own";

@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/Camera.h"
 #include "engine/platform/Handheld.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
@@ -271,9 +272,11 @@ TEST_F(StageScreenTest, AClearGradeAddsItsPointsAndPopsThemAtTheBanner) {
         ScoreAniEffect* fx = after.back();
         EXPECT_EQ(fx->EffectValue(), c.points);
         EXPECT_EQ(fx->Owner(), &Canvas());
-        // At the grade picture, which sits at canvas (0, 150): 150 / 128 world units up.
-        EXPECT_NEAR(fx->transform().position().x, 0, 1e-4);
-        EXPECT_NEAR(fx->transform().position().y, 150.0f / 128, 1e-4);
+        // Over the grade picture, which sits at canvas (0, 150).
+        const engine::Vector2 at = engine::Camera::MainWorldToScreen(fx->transform().position());
+        const engine::Vector2 banner = engine::Canvas::CanvasToScreenPoint({0, 150});
+        EXPECT_NEAR(at.x, banner.x, 1e-2);
+        EXPECT_NEAR(at.y, banner.y, 1e-2);
         Runner().RunFor(0.35);  // on its way to the score: the next pops at the banner again
     }
     auto* grade = engine::FindObjectOfType<PerfectTurn>();
@@ -427,8 +430,19 @@ TEST_F(StageScreenTest, TheFinalScoreWaitsForTheCountThenEndsTheStage) {
 TEST_F(StageScreenTest, PositionsConvertBetweenTheBoardTheInterfaceAndTheScreen) {
     StartStage();
     GameStageCanvas& c = Canvas();
-    EXPECT_EQ(c.ConvGameWorldPosToUIPos({1, 2, 3}), (engine::Vector3{128, 256, 3}));
-    EXPECT_EQ(c.ConvUIPosToGameWorldPos({128, -64, 5}), (engine::Vector3{1, -0.5f, 5}));
+    // Through the camera that frames the board: a slot's centre goes to the pixel where the slot is
+    // drawn, and back.
+    const engine::Vector3 slot{Board().GetXPosition(1), Board().GetYPosition(2), 3};
+    const engine::Vector3 ui = c.ConvGameWorldPosToUIPos(slot);
+    EXPECT_EQ(ui.z, 3);
+    const engine::Vector2 drawn = engine::Camera::MainWorldToScreen(slot);
+    const engine::Vector2 shown = engine::Canvas::CanvasToScreenPoint({ui.x, ui.y});
+    EXPECT_NEAR(shown.x, drawn.x, 1e-3);
+    EXPECT_NEAR(shown.y, drawn.y, 1e-3);
+    const engine::Vector3 back = c.ConvUIPosToGameWorldPos(ui);
+    EXPECT_NEAR(back.x, slot.x, 1e-5);
+    EXPECT_NEAR(back.y, slot.y, 1e-5);
+    EXPECT_EQ(back.z, 3);
     const engine::Vector2 px = engine::Camera::MainPixelSize();
     EXPECT_FLOAT_EQ(c.ScreenRatio().x, 720 / px.x);
     const engine::Vector3 centre = c.ConvScreenPosToUIPos({px.x / 2, px.y / 2, 7});
@@ -441,10 +455,13 @@ TEST_F(StageScreenTest, PositionsConvertBetweenTheBoardTheInterfaceAndTheScreen)
     // The tally's flying effects start from these three.
     for (const char* name : {"ClickCount", "GemCount", "MineCount"}) {
         SCOPED_TRACE(name);
-        const engine::Vector3 ui = UiObject(name)->transform().position();
+        // An effect started there in the world shows over the object.
+        const engine::Vector3 object = UiObject(name)->transform().position();
         const engine::Vector3 at = c.GetPositionUiObject(name);
-        EXPECT_NEAR(at.x, ui.x / 128, 1e-5);
-        EXPECT_NEAR(at.y, ui.y / 128, 1e-5);
+        const engine::Vector2 there = engine::Camera::MainWorldToScreen(at);
+        const engine::Vector2 over = engine::Canvas::CanvasToScreenPoint({object.x, object.y});
+        EXPECT_NEAR(there.x, over.x, 1e-2);
+        EXPECT_NEAR(there.y, over.y, 1e-2);
         EXPECT_NE(at, (engine::Vector3{0, 0, 0}));
     }
     EXPECT_EQ(c.GetPositionUiObject("NoSuchObject"), (engine::Vector3{0, 0, 0}));

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(UiTranslatorTest, FallsBackToTheDefaultLanguageThenToTheKey) {
-    gm_->settings.language_ = 2;
+    gm_->SetLanguage(2);
     struct Case {
         const char* key;
         int lc;
@@ -65,7 +65,7 @@ TEST_F(UiTranslatorTest, FallsBackToTheDefaultLanguageThenToTheKey) {
 }
 
 TEST_F(UiTranslatorTest, TranslateFillsItsTextEachTimeItBecomesActive) {
-    gm_->settings.language_ = 2;
+    gm_->SetLanguage(2);
     engine::GameObject* go = engine::GameObject::Create("Title");
     go->SetActive(false);
     auto* text = go->AddComponent<engine::Text>();
@@ -75,7 +75,7 @@ TEST_F(UiTranslatorTest, TranslateFillsItsTextEachTimeItBecomesActive) {
     go->SetActive(true);
     EXPECT_EQ(text->text(), "딥폴드");
 
-    gm_->settings.language_ = 1;  // another language: the next activation shows it
+    gm_->SetLanguage(1);  // another language: the next activation shows it
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(text->text(), "Deepfold");

@@ -34,7 +34,7 @@ TEST_F(OrthoCameraScalerTest, SizeFollowsTheScreenEveryFrame) {
         {720, 1280, 5, 5},         // our scenes: 128 px per world unit at 1280 px
         {1080, 2400, 5, 6.25f},    // 0.5625 x 5 / 0.45: more world above and below
         {1080, 2160, 5, 5.625f},
-        {1152, 2048, 5, 5},        // the 9:16 viewport of a 1536 x 2048 window
+        {1536, 2048, 5, 5},        // a wider window keeps the reference height
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " reference " << c.reference);
@@ -44,6 +44,11 @@ TEST_F(OrthoCameraScalerTest, SizeFollowsTheScreenEveryFrame) {
         EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4);
         EXPECT_NEAR(scaler->SizeFor(c.w, c.h), c.size, 1e-4);
     }
+    // A scene that looks nearer halves the view; the fit itself stays.
+    scaler->zoom = 2;
+    runner.StepFrame();
+    EXPECT_NEAR(camera->orthographicSize, 2.5f, 1e-4);
+    EXPECT_NEAR(scaler->SizeFor(1536, 2048), 5, 1e-4);
 }
 
 TEST_F(OrthoCameraScalerTest, AnotherReferenceResolutionAndADrivenCameraElsewhere) {

@@ -16,10 +16,12 @@
 #include "app/cli/play/BotView.h"
 #include "app/cli/play/PlayBot.h"
 #include "app/window/WindowGame.h"
+#include "board/Cell.h"
 #include "board/MainBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Camera.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/GameManager.h"
 #include "scenes/StageSceneBuilder.h"
@@ -90,14 +92,50 @@ TEST_F(WindowPlayTest, StageOneIsPlayedWithTheMouseToItsResultAndItsRecordIsKept
     EXPECT_GE(again.Manager()->Player().Level(), 2);
 }
 
-TEST_F(WindowPlayTest, TheViewportIsThePortraitWindowAndTheScreenKnowsIt) {
+TEST_F(WindowPlayTest, TheViewportIsTheWholeWindowAndTheScreenKnowsIt) {
     engine::sdl::SdlWindow& w = game_.Window();
     const engine::sdl::SdlWindow::Rect vp = w.viewport();
     EXPECT_EQ(vp.h, w.drawableHeight());
-    EXPECT_EQ(vp.w, std::min(w.drawableWidth(), w.drawableHeight() * 9 / 16));
+    EXPECT_EQ(vp.w, w.drawableWidth());
     game_.StepFrame();
     EXPECT_EQ(engine::Screen::width(), vp.w);
     EXPECT_EQ(engine::Screen::height(), vp.h);
+}
+
+// A landscape window: the backdrop fills the sides on every screen, and the mouse still reaches the
+// map's shortcut and the board's cells where they are drawn.
+TEST_F(WindowPlayTest, AWideWindowShowsTheBackdropAtTheSidesAndTheMouseStillPlays) {
+    SDL_SetWindowSize(game_.Window().handle(), 640, 360);
+    game_.StepFrame();
+    ASSERT_EQ(engine::Screen::width(), game_.Window().drawableWidth());
+    auto* renderer = dynamic_cast<engine::sdl::SdlRenderer*>(&game_.Session().engine().renderer());
+    ASSERT_NE(renderer, nullptr);
+    // Left of the game's 9:16 middle, halfway up: the backdrop's sea, not black.
+    const auto side = [&] {
+        game_.StepFrame();
+        const engine::sdl::SdlRenderer::Picture frame = renderer->ReadPixels();
+        const std::size_t at = (static_cast<std::size_t>(frame.height / 2) * frame.width + frame.width / 8) * 4;
+        return frame.rgba.size() > at + 2 && frame.rgba[at] + frame.rgba[at + 1] + frame.rgba[at + 2] > 30;
+    };
+    StepFor(0.5);
+    EXPECT_TRUE(side()) << "entry";
+    ReachMap();
+    EXPECT_TRUE(side()) << "map";
+    Shot("wide-map");
+    EnterStage(1);
+    ASSERT_TRUE(StepUntil([&] { return TutorialStepReady(); }, 10));
+    Shot("wide-stage");
+    ClickElement(StageElement(StageSceneBuilder::kTutorialSkipPath), "the tutorial's skip button");
+    ASSERT_TRUE(StepUntil([&] { return WaitsForInput(); }, 10));
+    // Once the tutorial's cover, which dims the sides too, is gone.
+    EXPECT_TRUE(side()) << "stage";
+    MainBoard* board = Board();
+    ASSERT_NE(board, nullptr);
+    for (const auto& [x, y] : {std::pair{0, 0}, {4, 4}}) {
+        SCOPED_TRACE(testing::Message() << "slot " << x << ", " << y);
+        const engine::Vector2 at = engine::Camera::MainWorldToScreen({board->GetXPosition(x), board->GetYPosition(y), 0});
+        EXPECT_TRUE(PointerHits(at, board->CellAt(x, y)->gameObject()));
+    }
 }
 
 // The environment variable set to a value for as long as this lives (unset for none), then put back.

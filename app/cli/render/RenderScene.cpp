@@ -160,7 +160,7 @@ bool ApplyLanguage(GameManager& gm, int code, std::ostream& err) {
             << ")\n";
         return false;
     }
-    gm.settings.language_ = code;
+    gm.SetLanguage(code);
     for (UiTranslator* t : engine::FindObjectsOfType<UiTranslator>(true))
         t->Translate();
     return true;

@@ -18,7 +18,8 @@ StageAttempt::Outcome StageAttempt::Play(int stage, std::uint64_t seed) const {
         words.insert(words.end(), {"--data", *data_});
     std::ostringstream err;
     GameSession session("deepfold-cli simulate");
-    session.ShareSprites(sprites_);
+    session.ShareSprites(shared_.sprites);
+    session.ShareTables(shared_.tables);
     if (!session.Configure(Args(std::move(words)), err, GameSession::DefaultProfile::Memory) || !session.Start(err)) {
         o.problem = err.str();
         if (!o.problem.empty() && o.problem.back() == '\n')

@@ -9,6 +9,8 @@
 #include "app/cli/play/PlayBot.h"
 #include "engine/ui/SpriteSizes.h"
 
+class TableManager;
+
 namespace cli {
 
 class StageAttempt {
@@ -28,18 +30,22 @@ public:
         std::string problem;     // why the stage could not be played to its end; empty when it was
     };
 
-    // The data folder (none: the game's own), the bot's style, and the asset pack's sprite sizes,
-    // read once and shared by every attempt's engine.
-    StageAttempt(std::optional<std::string> data, PlayBot::Style style,
-                 std::shared_ptr<const engine::SpriteSizes> sprites)
-        : data_(std::move(data)), style_(style), sprites_(std::move(sprites)) {}
+    // What every attempt's engine shares read-only, read once from the data folder and asset pack.
+    struct Shared {
+        std::shared_ptr<const engine::SpriteSizes> sprites;
+        std::shared_ptr<const TableManager> tables;
+    };
+
+    // The data folder (none: the game's own), the bot's style, and what was read of it once.
+    StageAttempt(std::optional<std::string> data, PlayBot::Style style, Shared shared)
+        : data_(std::move(data)), style_(style), shared_(std::move(shared)) {}
 
     Outcome Play(int stage, std::uint64_t seed) const;
 
 private:
     std::optional<std::string> data_;
     PlayBot::Style style_;
-    std::shared_ptr<const engine::SpriteSizes> sprites_;
+    Shared shared_;
 };
 
 }  // namespace cli
