@@ -170,9 +170,9 @@ void BuildWindow(Parts& p) {
 
     GameObject* bannerObj = UiBuild::Node("Banner", panel, 0, kRowBanner);
     engine::Image* banner = UiBuild::Picture(*bannerObj, SpriteNames::kResultFailure, {532, 190});
+    const BannerWord::Look failure{"result.banner.failure", UiBuild::Lettering::kCoral};
     p.window->SetBanner(banner, Sprite(SpriteNames::kResultFailure), Sprite(SpriteNames::kResultSuccess),
-                        UiBuild::PlaqueWord(*bannerObj, kWordY, {430, 100}, 64),
-                        {"result.banner.failure", UiBuild::Lettering::kCoral},
+                        UiBuild::PlaqueWord(*bannerObj, kWordY, {430, 100}, 64, failure), failure,
                         {"result.banner.success", UiBuild::Lettering::kGold});
 
     BuildStars(panel);

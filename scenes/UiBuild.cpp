@@ -59,26 +59,30 @@ engine::Text* UiBuild::Translated(engine::GameObject& go, std::string key, engin
 }
 
 BannerWord* UiBuild::PlaqueWord(engine::GameObject& banner, float y, engine::Vector2 box, int fontSize,
-                                const engine::Image* plaque) {
+                                const BannerWord::Look& look, const engine::Image* plaque) {
     constexpr engine::Color kInk{0.016f, 0.043f, 0.078f, 1};
     // In proportion to the size, as the pictures' lettering was.
     const float o = fontSize / 16.0f;
     const float drop = fontSize * 0.11f;
     const engine::Vector2 offsets[] = {{0, -drop}, {-o, 0}, {o, 0}, {0, -o}, {0, o}, {-o, -o}, {o, -o}, {-o, o}, {o, o}};
     engine::GameObject* word = Node("Word", &banner, 0, y);
+    // Each layer takes its text as the screen's texts do; BannerWord::Show gives them their key.
+    const auto layer = [&](const char* name, engine::Vector2 at, engine::Color color) {
+        engine::GameObject* go = Node(name, word, at.x, at.y);
+        engine::Text* text = Label(*go, "", box, fontSize, color);
+        text->bold = true;
+        go->AddComponent<UiTranslator>();
+        return text;
+    };
     std::vector<engine::Text*> layers;
-    for (const engine::Vector2& at : offsets) {
-        engine::Text* layer = Label(*Node("Outline", word, at.x, at.y), "", box, fontSize, kInk);
-        layer->bold = true;
-        layers.push_back(layer);
-    }
+    for (const engine::Vector2& at : offsets)
+        layers.push_back(layer("Outline", at, kInk));
     layers.front()->gameObject().SetName("Shadow");
     layers.front()->SetAlpha(0.55f);
-    engine::Text* face = Label(*Node("Face", word), "", box, fontSize);
-    face->bold = true;
-    layers.push_back(face);
+    layers.push_back(layer("Face", {0, 0}, engine::Color::White()));
     auto* bw = word->AddComponent<BannerWord>();
     bw->SetLayers(std::move(layers));
     bw->SetPlaque(plaque);
+    bw->Show(look);
     return bw;
 }

@@ -6,8 +6,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/Color.h"
-
-class BannerWord;
+#include "tables/BannerWord.h"
 
 namespace engine {
 class Button;
@@ -44,9 +43,10 @@ public:
                                     engine::Color color = engine::Color::White());
     // A banner's word over its plaque, an object "Word" at (0, y) under banner: a drop shadow, a dark
     // outline (the word repeated around it, one texture for all) and the face "Word/Face", fitted
-    // into box. It fades with plaque when one is given; BannerWord::Show says what it says.
+    // into box. It shows look until BannerWord::Show says otherwise, and fades with plaque when one
+    // is given.
     static BannerWord* PlaqueWord(engine::GameObject& banner, float y, engine::Vector2 box, int fontSize,
-                                  const engine::Image* plaque = nullptr);
+                                  const BannerWord::Look& look, const engine::Image* plaque = nullptr);
     // A button with its picture and a label child "Label".
     static engine::Button* Press(engine::GameObject& go, std::string_view sprite, engine::Vector2 size,
                                  std::string label);

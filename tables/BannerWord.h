@@ -1,6 +1,7 @@
 // A banner's word in the player's language, drawn over the banner's plaque and lettered like the
-// pictures once were: the same text in layers, a drop shadow and an outline under the face. Alpha
-// does not pass from an object to its children, so the word takes its plaque's as that fades.
+// pictures once were: the same text in layers, a drop shadow and an outline under the face. Each
+// layer is a translated text, so the word changes with the language like the screen's other texts.
+// Alpha does not pass from an object to its children, so the word takes its plaque's as that fades.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,28 +22,20 @@ public:
         engine::Color face;
     };
 
-    // Every layer shows the word; the face is the last, drawn over the others.
+    // Every layer is a text with a UiTranslator on its object; the face is the last, drawn over the others.
     void SetLayers(std::vector<engine::Text*> layers);
     // The picture whose alpha the word follows.
     void SetPlaque(const engine::Image* plaque) { plaque_ = plaque; }
-    void Show(Look look);
-
-    const std::string& Key() const { return look_.key; }
-    const engine::Text& Face() const;
+    void Show(const Look& look);
 
 protected:
     void Update() override;
     bool UpdateIdle() const override;
 
 private:
-    // The language the layers are in; they follow the player's choice even while the banner lives.
-    static int ChosenLanguage();
-    void Translate();
     float PlaqueAlpha() const;
 
     std::vector<engine::Text*> layers_;
     std::vector<float> ownAlpha_;  // each layer's alpha at full plaque
     const engine::Image* plaque_ = nullptr;
-    Look look_;
-    int language_ = -1;
 };

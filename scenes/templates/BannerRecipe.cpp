@@ -18,8 +18,6 @@ engine::GameObject& BannerRecipe::Build(engine::GameObject& root, const char* na
 }
 
 BannerWord* BannerRecipe::Word(engine::GameObject& visual, float y, engine::Vector2 box, int fontSize,
-                               BannerWord::Look look) {
-    BannerWord* word = UiBuild::PlaqueWord(visual, y, box, fontSize, visual.GetComponent<engine::Image>());
-    word->Show(std::move(look));
-    return word;
+                               const BannerWord::Look& look) {
+    return UiBuild::PlaqueWord(visual, y, box, fontSize, look, visual.GetComponent<engine::Image>());
 }

@@ -20,5 +20,5 @@ public:
                                      float fade);
     // The word at y over the picture of visual, fitted into box; it pops and fades with the picture.
     static BannerWord* Word(engine::GameObject& visual, float y, engine::Vector2 box, int fontSize,
-                            BannerWord::Look look);
+                            const BannerWord::Look& look);
 };

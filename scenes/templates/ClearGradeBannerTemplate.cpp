@@ -22,9 +22,10 @@ const engine::Template& ClearGradeBannerTemplate::Get() {
             grades.push_back(engine::SpriteLibrary::Get(g));
         pt->SetGradeSprites(std::move(grades));
         // Under the glow, below the grade's stars.
-        BannerWord* word = UiBuild::PlaqueWord(*picture, -8, {380, 110}, 70, img);
+        const BannerWord::Look good{"stage.grade.good", UiBuild::Lettering::kCyan};
+        BannerWord* word = UiBuild::PlaqueWord(*picture, -8, {380, 110}, 70, good, img);
         pt->SetGradeWords(word, {{},
-                                 {"stage.grade.good", UiBuild::Lettering::kCyan},
+                                 good,
                                  {"stage.grade.great", UiBuild::Lettering::kGold},
                                  {"stage.grade.perfect", UiBuild::Lettering::kViolet}});
         pt->SetAnimationState(kState);

@@ -16,7 +16,7 @@ const engine::Template& MineWarningBannerTemplate::Get() {
         engine::Image* img = UiBuild::Picture(root, SpriteNames::kBannerMineWarning, {720, 240});
         img->SetAlpha(0);
         // Between the two mines on the band.
-        UiBuild::PlaqueWord(root, 0, {330, 110}, 76, img)->Show({"stage.banner.mine", UiBuild::Lettering::kPale});
+        UiBuild::PlaqueWord(root, 0, {330, 110}, 76, {"stage.banner.mine", UiBuild::Lettering::kPale}, img);
         auto* fx = root.AddComponent<AnimationEffect>();
         fx->SetDestroySelf(false);
         engine::AnimationClip clip = EffectClip::Ending(kState, kLength);

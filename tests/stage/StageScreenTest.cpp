@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 #include "game/GameManager.h"
+#include "game/LanguageSelectWindow.h"
 #include "scenes/StageSceneBuilder.h"
 #include "scenes/templates/ScoreAddEffectTemplate.h"
 #include "stage/AnimationEffect.h"
@@ -334,8 +335,11 @@ TEST_F(StageScreenTest, EveryBannerSaysItsWordInThePlayersLanguage) {
         {8, {"MINE!", "GUT!", "SUPER!", "PERFEKT!", "KEINE ZÜGE MEHR", "FERTIG!", "LEVEL", "GESCHAFFT"}},
         {10, {"МИНА!", "ХОРОШО!", "ОТЛИЧНО!", "ИДЕАЛЬНО!", "ХОДЫ КОНЧИЛИСЬ!", "ФИНИШ!", "УРОВЕНЬ", "ПРОЙДЕН"}},
     };
+    // Chosen as the player does, in the stage's language window.
+    auto* language = engine::FindObjectOfType<LanguageSelectWindow>(true);
+    ASSERT_NE(language, nullptr);
     for (const auto& l : languages) {
-        Manager().settings.language_ = l.language;
+        language->OnLanguageToggleButtonClick(l.language);
         for (std::size_t b = 0; b < std::size(banners); ++b) {
             SCOPED_TRACE(testing::Message() << banners[b].banner << " in language " << l.language);
             engine::GameObject* banner = banners[b].show();
@@ -345,7 +349,7 @@ TEST_F(StageScreenTest, EveryBannerSaysItsWordInThePlayersLanguage) {
     }
 }
 
-TEST_F(StageScreenTest, TheMineWarningsWordFadesWithItsBandAndFollowsALanguageChange) {
+TEST_F(StageScreenTest, TheMineWarningsWordFadesWithItsBandAndFollowsALanguageChosenWhileItShows) {
     Stage s;
     s.tables = {{"LanguageTbl.csv", ShippedTable("LanguageTbl.csv")}, {"TextTbl.tsv", ShippedTable("TextTbl.tsv")}};
     StartStage(s);
@@ -360,9 +364,12 @@ TEST_F(StageScreenTest, TheMineWarningsWordFadesWithItsBandAndFollowsALanguageCh
     ASSERT_GT(band->color().a, 0.5f);
     EXPECT_FLOAT_EQ(face->color().a, band->color().a);
     EXPECT_LT(shadow->color().a, face->color().a);
-    Manager().settings.language_ = 2;  // Korean, while it shows
-    Runner().StepFrame();
-    EXPECT_EQ(face->text(), "지뢰!");
+    // Korean, chosen in the stage's language window while the band shows.
+    auto* language = engine::FindObjectOfType<LanguageSelectWindow>(true);
+    ASSERT_NE(language, nullptr);
+    language->OnLanguageToggleButtonClick(2);
+    for (const auto* layer : warning->FindChild("Word")->GetComponentsInChildren<engine::Text>())
+        EXPECT_EQ(layer->text(), "지뢰!") << layer->gameObject().name();
     Runner().RunFor(3);
     EXPECT_EQ(band->color().a, 0);
     EXPECT_EQ(face->color().a, 0);
