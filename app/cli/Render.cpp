@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kHelp = R"(usage: deepfold-cli render --scene entry|map|stage|result --out FILE.png
                            [--stage N] [--script FILE] [--seed S] [--size WxH]
-                           [--window NAME] [--language CODE]
+                           [--window NAME | --banner NAME] [--language CODE]
                            [--data DIR] [--assets DIR] [--profile DIR | --memory]
                            [--services desktop|dummy] [--cloud DIR]
 
@@ -29,11 +29,27 @@ On the map, --window opens one of its windows from its button first:
   options       the options (the options button)
   language      the language list (the options' language button)
   rating        the rating prompt (the options' rating button)
+  quit          the quit prompt (the back key)
   achievements  the achievements the local services hold
   leaderboard   the best scores the local services hold
   brief         the brief of stage N (its goals, best score and start button)
   tip           the tip that follows stage N's brief, when the briefing table
                 has one
+
+In the stage, --window opens one of the stage's windows after it settled:
+
+  goal          the goal window the stage opens with, before its tap (no
+                --script)
+  pause         the pause window (the back key)
+  shop          the shop (the gold button)
+  options       the options, over the pause window (its settings button)
+  language      the language list, over the options
+  rating        the rating prompt, over the options
+  sale          the click sale window
+
+and --banner shows one of its banners, drawn once it stands whole: mine (the
+mine warning), good, great, perfect (the clear grades), outofmoves, finish or
+complete.
 
 options:
   --scene NAME        entry, map, stage or result
@@ -45,7 +61,8 @@ options:
   --size WxH          the picture's size in pixels (default 720x1280); a wider
                       picture shows the backdrop at the sides, a taller one more
                       of the screens' height
-  --window NAME       a window of the map to open (map only; see above)
+  --window NAME       a window of the map or the stage to open (see above)
+  --banner NAME       a banner of the stage to show (stage only; see above)
   --language CODE     the texts in that language (a code of the language table)
   --data DIR          the data folder (default: the game's own data)
   --assets DIR        the pictures, sounds and fonts (default: the assets folder
@@ -63,7 +80,7 @@ picture not written (a line on standard error says why), 2 bad arguments
 
 const Command kRenderCommand{"render", "draw a scene of the game to a PNG, without a window", kHelp, &RunRender,
                              {"--data", "--profile", "--services", "--cloud", "--seed", "--assets", "--scene",
-                              "--stage", "--script", "--size", "--out", "--window", "--language"},
+                              "--stage", "--script", "--size", "--out", "--window", "--banner", "--language"},
                              {"--memory"}};
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -83,6 +84,11 @@ TEST_F(RenderTest, EverySceneIsDrawnAtTheAskedSize) {
         // Wider than 9:16 (the backdrop at the sides) and taller (more world shows).
         {{"--scene", "map"}, "160x90", {160, 90}},
         {{"--scene", "stage"}, "72x200", {72, 200}},
+        // The stage's windows and banners.
+        {{"--scene", "stage", "--window", "language"}, "90x160", {90, 160}},
+        {{"--scene", "stage", "--window", "sale"}, "90x160", {90, 160}},
+        {{"--scene", "stage", "--banner", "complete"}, "90x160", {90, 160}},
+        {{"--scene", "map", "--window", "quit"}, "90x160", {90, 160}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -98,6 +104,28 @@ TEST_F(RenderTest, EverySceneIsDrawnAtTheAskedSize) {
         EXPECT_EQ(size->width, c.expected.width);
         EXPECT_EQ(size->height, c.expected.height);
     }
+}
+
+// A window or banner asked for is on the picture: each differs from the stage or map drawn without it.
+TEST_F(RenderTest, TheAskedWindowOrBannerIsOnThePicture) {
+    const auto draw = [this](const std::string& name, std::vector<std::string> words) {
+        const std::string out = TempPath(name + ".png").string();
+        words.insert(words.end(), {"--seed", "3", "--size", "90x160", "--out", out});
+        const RenderRun r = Render(words);
+        EXPECT_EQ(r.rc, 0) << name << ": " << r.err;
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string stage = draw("stage", {"--scene", "stage", "--stage", "3"});
+    const std::string map = draw("map", {"--scene", "map"});
+    ASSERT_FALSE(stage.empty());
+    for (const char* w : {"goal", "pause", "shop", "options", "language", "rating", "sale"})
+        EXPECT_TRUE(draw(std::string("window-") + w, {"--scene", "stage", "--stage", "3", "--window", w}) != stage)
+            << w;
+    for (const char* b : {"mine", "good", "great", "perfect", "outofmoves", "finish", "complete"})
+        EXPECT_TRUE(draw(std::string("banner-") + b, {"--scene", "stage", "--stage", "3", "--banner", b}) != stage)
+            << b;
+    EXPECT_TRUE(draw("quit", {"--scene", "map", "--window", "quit"}) != map);
 }
 
 TEST_F(RenderTest, TheDefaultPictureIsTheGamesOwnSize) {
@@ -166,9 +194,22 @@ TEST_F(RenderTest, BadRequestsAreRefusedWithOneLine) {
         {{"--scene", "stage", "--stage", "99999", "--size", "9x16", "--out", out},
          "deepfold-cli render: stage 99999 is not in the level table (it has stages 1 to "},
         {{"--scene", "map", "--window", "bank", "--out", out},
-         "deepfold-cli render: --window 'bank' is not shop, options, language, rating, achievements, "
-         "leaderboard, brief or tip\n"},
-        {{"--scene", "stage", "--window", "shop", "--out", out}, "deepfold-cli render: --window goes with --scene map\n"},
+         "deepfold-cli render: --window 'bank' is not a window of the map (shop, options, language, rating, quit, "
+         "achievements, leaderboard, brief, tip)\n"},
+        {{"--scene", "stage", "--window", "brief", "--out", out},
+         "deepfold-cli render: --window 'brief' is not a window of the stage (goal, pause, shop, options, language, "
+         "rating, sale)\n"},
+        {{"--scene", "result", "--window", "shop", "--out", out},
+         "deepfold-cli render: --window goes with --scene map or stage\n"},
+        {{"--scene", "map", "--banner", "mine", "--out", out}, "deepfold-cli render: --banner goes with --scene stage\n"},
+        {{"--scene", "stage", "--banner", "wow", "--out", out},
+         "deepfold-cli render: --banner 'wow' is not a banner of the stage (mine, good, great, perfect, outofmoves, "
+         "finish, complete)\n"},
+        {{"--scene", "stage", "--window", "pause", "--banner", "mine", "--out", out},
+         "deepfold-cli render: --banner and --window exclude each other\n"},
+        {{"--scene", "stage", "--script", WriteFile("wait.script", "wait 1\n"), "--window",
+          "goal", "--out", out},
+         "deepfold-cli render: --window goal is the stage's start and goes without --script\n"},
         {{"--scene", "map", "--language", "ko", "--out", out},
          "deepfold-cli render: --language 'ko' is not a language code (1 or more)\n"},
         {{"--scene", "map", "--language", "13", "--size", "9x16", "--out", out},

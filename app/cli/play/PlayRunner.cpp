@@ -234,6 +234,19 @@ bool PlayRunner::GiveUp(std::string& error) {
 }
 
 bool PlayRunner::EnterStage(int stage, std::string& error) {
+    if (!ReachGoalWindow(stage, error))
+        return false;
+    deadline_ = session_.Runner().clock().unscaledTime() + maxPlaySeconds_;
+    if (!TapButton(StageSceneBuilder::kGoalTapPath, "the goal window", error))
+        return false;
+    if (Board()->State() == StageState::Init && Board()->StateManager().Next() == StageState::None) {
+        error = "the goal window did not start the stage";
+        return false;
+    }
+    return true;
+}
+
+bool PlayRunner::ReachGoalWindow(int stage, std::string& error) {
     GameManager* gm = Manager();
     if (!gm) {
         error = "the game manager is missing";
@@ -254,18 +267,9 @@ bool PlayRunner::EnterStage(int stage, std::string& error) {
             return c && c->Goal() && c->Goal()->IsActive();
         },
         error);
-    if (!shown) {
+    if (!shown)
         error = TextFormat::Format("the stage did not show its goal window within {0} s", kEnterSeconds);
-        return false;
-    }
-    deadline_ = session_.Runner().clock().unscaledTime() + maxPlaySeconds_;
-    if (!TapButton(StageSceneBuilder::kGoalTapPath, "the goal window", error))
-        return false;
-    if (Board()->State() == StageState::Init && Board()->StateManager().Next() == StageState::None) {
-        error = "the goal window did not start the stage";
-        return false;
-    }
-    return true;
+    return shown;
 }
 
 bool PlayRunner::Perform(const PlayAction& a, std::string& error) {

@@ -45,6 +45,8 @@ public:
     // SelectedStage, then the map's change to the stage scene; waits for the goal window and taps
     // it. False with `error` set.
     bool EnterStage(int stage, std::string& error);
+    // EnterStage's first half: the stage's goal window on screen, not tapped yet.
+    bool ReachGoalWindow(int stage, std::string& error);
     // Performs the actions in order, each when the game is ready for it. False with `error` set
     // ("script line N: …") when an action cannot be done; the stage is left as it is.
     bool RunScript(const std::vector<PlayAction>& actions, std::string& error);

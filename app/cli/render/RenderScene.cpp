@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <ostream>
 #include <string>
@@ -20,7 +21,15 @@
 #include "game/GameManager.h"
 #include "game/OptionWindow.h"
 #include "game/StageMapCanvas.h"
+#include "scenes/templates/ClearGradeBannerTemplate.h"
+#include "scenes/templates/ClosingBannerTemplate.h"
+#include "scenes/templates/MineWarningBannerTemplate.h"
+#include "scenes/templates/OutOfMovesBannerTemplate.h"
+#include "scenes/templates/StageCompleteBannerTemplate.h"
 #include "stage/BriefWindow.h"
+#include "stage/ClickCountSaleWindow.h"
+#include "stage/GameStageCanvas.h"
+#include "stage/GoalWindow.h"
 #include "stage/TipWindow.h"
 #include "tables/BriefingData.h"
 #include "tables/LanguageData.h"
@@ -36,6 +45,7 @@ enum class RenderScene : int { Entry = 0, Map = 1, Stage = 2, Result = 3 };
 constexpr double kEntrySeconds = 0.5;
 constexpr double kSettleSeconds = 2;
 constexpr double kTipSettleSeconds = 1;
+constexpr double kGoalSettleSeconds = 1;  // its fade-in; it closes itself after a few seconds
 constexpr double kResultSettleSeconds = 8;
 constexpr double kResultLoadSeconds = 10;
 
@@ -51,17 +61,60 @@ std::optional<RenderScene> SceneNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// The windows --window opens, by name.
-const std::vector<std::string>& WindowNames() {
-    static const std::vector<std::string> names{"shop",         "options",     "language", "rating",
+// The windows --window opens, by name, on the map and in the stage.
+const std::vector<std::string>& MapWindowNames() {
+    static const std::vector<std::string> names{"shop",         "options",     "language", "rating", "quit",
                                                 "achievements", "leaderboard", "brief",    "tip"};
     return names;
+}
+
+const std::vector<std::string>& StageWindowNames() {
+    static const std::vector<std::string> names{"goal", "pause", "shop", "options", "language", "rating", "sale"};
+    return names;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& n : names)
+        list += (list.empty() ? "" : ", ") + n;
+    return list;
+}
+
+// The banners --banner shows over the stage, each drawn once it stands whole: past its pop, before
+// its fade.
+struct Banner {
+    std::string name;
+    double seconds;
+    void (*show)(GameStageCanvas&);
+};
+
+const std::vector<Banner>& Banners() {
+    using G = MainBoard::CellClearGrade;
+    constexpr double kGrade = ClearGradeBannerTemplate::kLength * 0.45;
+    static const std::vector<Banner> banners{
+        {"mine", MineWarningBannerTemplate::kLength * 0.375, [](GameStageCanvas& c) { c.ShowMineWarning(); }},
+        {"good", kGrade, [](GameStageCanvas& c) { c.ShowFxCellClearGrade(G::CCG_Good); }},
+        {"great", kGrade, [](GameStageCanvas& c) { c.ShowFxCellClearGrade(G::CCG_Great); }},
+        {"perfect", kGrade, [](GameStageCanvas& c) { c.ShowFxCellClearGrade(G::CCG_Perfect); }},
+        {"outofmoves", OutOfMovesBannerTemplate::kLength * 0.6, [](GameStageCanvas& c) { c.ShowFxOutOfMoves(); }},
+        {"finish", ClosingBannerTemplate::kLength * 0.6, [](GameStageCanvas& c) { c.ShowFxClosing(); }},
+        {"complete", StageCompleteBannerTemplate::kLength * 0.6, [](GameStageCanvas& c) { c.ShowStageComplete(); }},
+    };
+    return banners;
+}
+
+const Banner* BannerNamed(const std::string& name) {
+    for (const Banner& b : Banners())
+        if (b.name == name)
+            return &b;
+    return nullptr;
 }
 
 struct Request {
     RenderScene scene = RenderScene::Map;
     int stage = 1;
     std::optional<std::string> window;
+    const Banner* banner = nullptr;
     std::optional<int> language;
     std::optional<PlayScript> script;
     ToolOptions::Size size{720, 1280};
@@ -119,17 +172,41 @@ std::optional<Request> ReadRequest(const Args& args, std::ostream& err) {
         r.size = *size;
     }
     if (const auto word = args.Option("--window")) {
-        const auto& names = WindowNames();
-        if (std::find(names.begin(), names.end(), *word) == names.end()) {
-            err << kRenderTool << ": --window '" << *word
-                << "' is not shop, options, language, rating, achievements, leaderboard, brief or tip\n";
+        if (r.scene != RenderScene::Map && r.scene != RenderScene::Stage) {
+            err << kRenderTool << ": --window goes with --scene map or stage\n";
             return std::nullopt;
         }
-        if (r.scene != RenderScene::Map) {
-            err << kRenderTool << ": --window goes with --scene map\n";
+        const bool map = r.scene == RenderScene::Map;
+        const auto& names = map ? MapWindowNames() : StageWindowNames();
+        if (std::find(names.begin(), names.end(), *word) == names.end()) {
+            err << kRenderTool << ": --window '" << *word << "' is not a window of the " << (map ? "map" : "stage")
+                << " (" << Listed(names) << ")\n";
+            return std::nullopt;
+        }
+        if (*word == "goal" && r.script) {
+            err << kRenderTool << ": --window goal is the stage's start and goes without --script\n";
             return std::nullopt;
         }
         r.window = *word;
+    }
+    if (const auto word = args.Option("--banner")) {
+        if (r.scene != RenderScene::Stage) {
+            err << kRenderTool << ": --banner goes with --scene stage\n";
+            return std::nullopt;
+        }
+        r.banner = BannerNamed(*word);
+        if (!r.banner) {
+            std::vector<std::string> names;
+            for (const Banner& b : Banners())
+                names.push_back(b.name);
+            err << kRenderTool << ": --banner '" << *word << "' is not a banner of the stage (" << Listed(names)
+                << ")\n";
+            return std::nullopt;
+        }
+        if (r.window) {
+            err << kRenderTool << ": --banner and --window exclude each other\n";
+            return std::nullopt;
+        }
     }
     if (const auto word = args.Option("--language")) {
         int code = 0;
@@ -189,6 +266,8 @@ bool OpenWindow(GameSession& session, const std::string& name, int stage, std::s
     }
     if (name == "shop")
         map->OnGoldButtonClick();
+    if (name == "quit")
+        map->OnBackButtonPress();
     if (name == "options" || name == "language" || name == "rating")
         map->OnOptionButtonClick();
     if (name == "language")
@@ -199,6 +278,34 @@ bool OpenWindow(GameSession& session, const std::string& name, int stage, std::s
         map->OnAchievementButtonClick();
     if (name == "leaderboard")
         map->OnRankingButtonClick();
+    session.Runner().RunFor(kSettleSeconds);
+    return true;
+}
+
+// Opens the window as the stage's buttons do (options and the windows under them from the pause
+// window, as in the game), and lets it settle. The goal window is the one the stage opens with.
+bool OpenStageWindow(GameSession& session, const std::string& name, int stage, std::string& error) {
+    auto* canvas = engine::FindObjectOfType<GameStageCanvas>();
+    if (!canvas) {
+        error = "the stage is not on screen";
+        return false;
+    }
+    const bool options = name == "options" || name == "language" || name == "rating";
+    if (name == "pause" || options)
+        canvas->OnBackButtonPress();
+    if (options) {
+        auto* window = engine::FindObjectOfType<OptionWindow>(true);
+        assert(window && "the stage has its options window");
+        window->WindowShowHide(true);
+        if (name == "language")
+            window->OnLanguageButtonClick();
+        if (name == "rating")
+            window->OnRatingButtonClick();
+    }
+    if (name == "shop")
+        canvas->ShowShopWindow();
+    if (name == "sale")
+        canvas->SaleWindow()->OpenWindow(stage);
     session.Runner().RunFor(kSettleSeconds);
     return true;
 }
@@ -238,6 +345,15 @@ bool ReachScene(GameSession& session, const Request& r, std::ostream& err, std::
         return false;
     }
     PlayRunner runner(session);
+    // The goal window is drawn as the stage opens with it, before the tap; it closes by itself later.
+    if (r.window == "goal") {
+        if (!runner.ReachGoalWindow(r.stage, error)) {
+            rc = kExitProblems;
+            return false;
+        }
+        session.Runner().RunFor(kGoalSettleSeconds);
+        return true;
+    }
     bool ok = runner.EnterStage(r.stage, error);
     if (ok && r.script)
         ok = runner.RunScript(r.script->Actions(), error);
@@ -249,6 +365,14 @@ bool ReachScene(GameSession& session, const Request& r, std::ostream& err, std::
     }
     if (r.scene == RenderScene::Stage) {
         session.Runner().RunFor(kSettleSeconds);
+        if (r.window && !OpenStageWindow(session, *r.window, r.stage, error)) {
+            rc = kExitProblems;
+            return false;
+        }
+        if (r.banner) {
+            r.banner->show(*engine::FindObjectOfType<GameStageCanvas>());
+            session.Runner().RunFor(r.banner->seconds);
+        }
         return true;
     }
     const bool loaded = session.Runner().RunUntil(
