@@ -23,7 +23,8 @@ namespace {
 using engine::GameObject;
 
 constexpr engine::Vector2 kPanel{620, 1000};
-constexpr engine::Vector2 kLanguagePanel{600, 380};
+// Tall enough for the twelve languages of the table, two a row.
+constexpr engine::Vector2 kLanguagePanel{600, 640};
 constexpr engine::Vector2 kToggle{250, 70};
 
 const engine::Sprite* Sprite(std::string_view name) { return engine::SpriteLibrary::Get(name); }

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "game/AdsManager.h"
 #include "game/LanguageSelectWindow.h"
 #include "game/OptionWindow.h"
@@ -129,6 +130,28 @@ TEST_F(ShellWindowsTest, ChoosingALanguageReTranslatesTheScreenAtOnce) {
               UiTranslator::GetString("shop.goods.explode", 2));
     ASSERT_NE(Revisit(), nullptr);
     EXPECT_EQ(Find("ShopWindow/Panel/Title")->GetComponent<engine::Text>()->text(), "상점");
+}
+
+// However many languages the table offers, their toggles lie on the window's panel, under its title.
+TEST_F(ShellWindowsTest, EveryLanguageOfTheListLiesOnItsPanel) {
+    StartGame(10);
+    TapPath(StageMapSceneBuilder::kOptionButtonPath);
+    TapPath("OptionWindow/Panel/LanguageButton");
+    const auto* panel = Find("LanguageWindow/Panel/Body")->GetComponent<engine::UiElement>();
+    const auto* title = Find("LanguageWindow/Panel/Title")->GetComponent<engine::UiElement>();
+    const engine::Vector2 centre = panel->canvasPosition();
+    const float titleBottom = title->canvasPosition().y - title->size.y / 2;
+    const auto& toggles = Map()->Language()->Toggles();
+    ASSERT_EQ(toggles.size(), 12u);
+    for (const ToggleButton* t : toggles) {
+        SCOPED_TRACE(t->gameObject().FindChild("Label")->GetComponent<engine::Text>()->text());
+        const auto* ui = t->GetComponent<engine::UiElement>();
+        const engine::Vector2 at = ui->canvasPosition();
+        EXPECT_GE(at.x - ui->size.x / 2, centre.x - panel->size.x / 2);
+        EXPECT_LE(at.x + ui->size.x / 2, centre.x + panel->size.x / 2);
+        EXPECT_GE(at.y - ui->size.y / 2, centre.y - panel->size.y / 2);
+        EXPECT_LE(at.y + ui->size.y / 2, titleBottom);
+    }
 }
 
 TEST_F(ShellWindowsTest, TheMapsSwitchesAndTheOptionsShowAndChangeOneSoundSetting) {
