@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Waits.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/TextLanguage.h"
 #include "game/AdsManager.h"
@@ -18,6 +19,7 @@
 #include "services/api/CloudSync.h"
 #include "services/api/GameCenter.h"
 #include "services/extensions/AudioManager.h"
+#include "services/util/Localization.h"
 #include "util/LogWrapper.h"
 #include "util/UtilityFunctions.h"
 #include "util/TextFormat.h"
@@ -98,6 +100,11 @@ void GameManager::SetLanguage(int code) {
     for (const LanguageData& l : tableManager_->LanguageTbl().LanguageList())
         if (l.code_ == code)
             name = l.enumString_;
+    // The services' own texts (the quit window's "More games") follow too; they would otherwise
+    // stay in the device's language.
+    if (const engine::SystemLanguage lang = engine::Application::LanguageFromName(name);
+        lang != engine::SystemLanguage::Unknown)
+        larkspur::fennel::util::Localization::Instance().Load(lang, false);
     engine::Engine::Current()->Service<engine::TextLanguage>().name = std::move(name);
 }
 

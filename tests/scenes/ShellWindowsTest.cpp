@@ -34,6 +34,7 @@
 #include "services/api/ServiceOptions.h"
 #include "services/api/Services.h"
 #include "services/util/BannerAdArea.h"
+#include "services/util/Localization.h"
 #include "tables/UiTranslator.h"
 #include "tests/scenes/StageMapFixture.h"
 
@@ -130,6 +131,26 @@ TEST_F(ShellWindowsTest, ChoosingALanguageReTranslatesTheScreenAtOnce) {
               UiTranslator::GetString("shop.goods.explode", 2));
     ASSERT_NE(Revisit(), nullptr);
     EXPECT_EQ(Find("ShopWindow/Panel/Title")->GetComponent<engine::Text>()->text(), "상점");
+}
+
+// The services' own texts, such as the quit window's "More games", speak the language chosen in
+// the game, not the device's.
+TEST_F(ShellWindowsTest, TheServicesTextsFollowTheLanguageChosenInTheGame) {
+    StartGame(10);
+    auto& services = larkspur::fennel::util::Localization::Instance();
+    ASSERT_EQ(services.Get("MoreGames"), "More games");
+    TapPath(StageMapSceneBuilder::kOptionButtonPath);
+    TapPath("OptionWindow/Panel/LanguageButton");
+    const auto& toggles = Map()->Language()->Toggles();
+    ASSERT_GE(toggles.size(), 11u);
+    const struct {
+        std::size_t toggle;
+        const char* moreGames;
+    } cases[] = {{1, "다른 게임"}, {9, "Другие игры"}, {0, "More games"}};
+    for (const auto& c : cases) {
+        Tap(ScreenOf(toggles[c.toggle]->gameObject()));
+        EXPECT_EQ(services.Get("MoreGames"), c.moreGames);
+    }
 }
 
 // However many languages the table offers, their toggles lie on the window's panel, under its title.
