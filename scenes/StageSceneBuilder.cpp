@@ -360,7 +360,8 @@ void BuildSaleWindow(Parts& p) {
     clickIcon->SetName("SaleClickCount");
     clickIcon->transform().SetLocalPosition({0, 100, 0});
     GameObject* rewardBack = UiBuild::Node("RewardBack", panel, 0, -38);
-    GameObject* priceObj = UiBuild::Node("Price", panel, 20, -140);
+    // Placed so that a three-digit price and its coin sit centred.
+    GameObject* priceObj = UiBuild::Node("Price", panel, 90, -140);
     engine::Text* price = UiBuild::Label(*priceObj, "", {200, 48}, 40);
     price->alignment = engine::Text::Alignment::Left;
     price->bold = true;
