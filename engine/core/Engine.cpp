@@ -83,6 +83,7 @@ bool Engine::BegunFrameIdle() const {
 }
 
 void Engine::RunBegunFrame() {
+    ++framesRun_;
     RunPosted();
     input_->Poll();
     RunHooks(FramePhase::Events);
