@@ -173,6 +173,10 @@ void Engine::PostToMainThread(Task task) {
 }
 
 void Engine::RunPosted() {
+    // Most frames have none; a task posted just after this look runs in the next frame, as one
+    // posted just after the swap below would.
+    if (!anyPosted_)
+        return;
     std::vector<Task> tasks;
     {
         std::lock_guard lock(postedLock_);
