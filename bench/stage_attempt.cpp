@@ -155,6 +155,7 @@ void BM_StageAttemptByBot(benchmark::State& state) {
     const bool everyFrame = state.range(1) != 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
+    double framesRun = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(std::vector<std::string>{}, std::nullopt, everyFrame);
@@ -165,11 +166,13 @@ void BM_StageAttemptByBot(benchmark::State& state) {
         std::string error;
         state.ResumeTiming();
         const double start = game->Now();
+        const auto framesStart = game->session.engine().FramesRun();
         const auto wallStart = std::chrono::steady_clock::now();
         const bool played = game->runner->EnterStage(stage, error) && game->runner->RunBot(error) &&
                             game->runner->Finish(error);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         gameSeconds += game->Now() - start;
+        framesRun += static_cast<double>(game->session.engine().FramesRun() - framesStart);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -179,6 +182,9 @@ void BM_StageAttemptByBot(benchmark::State& state) {
         }
     }
     state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    // Of the attempt's 60 frames a game second, those that had work to do.
+    state.counters["frames_run"] = benchmark::Counter(framesRun, benchmark::Counter::kAvgIterations);
+    state.counters["frames_total"] = benchmark::Counter(gameSeconds * 60, benchmark::Counter::kAvgIterations);
     // Game seconds per wall second: how many times faster than the attempt itself.
     state.counters["x_faster"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }

@@ -21,7 +21,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "util/LogWrapper.h"
-#include "util/TextFormat.h"
 
 template <class S>
 BaseState* StageStateManager::Make(engine::GameObject& host) {
@@ -111,5 +110,5 @@ void StageStateManager::UpdateProcess() {
         current_->SsBegin();
     else
         LogWrapper::Instance().Logf(LogType::LT_Error, "stateList_.Find({0}) == null", StateText(ss));
-    engine::Debug::Log(TextFormat::Format("CurState: {0}", CurrentText(current_)));
+    engine::Debug::Log("CurState: " + CurrentText(current_));
 }

@@ -37,6 +37,19 @@ IntTwo SlotOf(const Cell* cell) {
     return holder ? IntTwo{holder->X(), holder->Y()} : IntTwo{-1, -1};
 }
 
+// The first object of that name in tree order, among the active ones only when asked: the flying
+// goods ask for their target often, and hidden windows hold much of the canvas.
+const engine::GameObject* FirstNamed(const engine::GameObject& g, std::string_view name, bool activeOnly) {
+    if (activeOnly && !g.activeInHierarchy())
+        return nullptr;
+    if (g.name() == name)
+        return &g;
+    for (int i = 0; i < g.childCount(); ++i)
+        if (const engine::GameObject* found = FirstNamed(*g.GetChild(i), name, activeOnly))
+            return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void GameStageCanvas::Init(MainBoard* mb) {
@@ -297,17 +310,9 @@ engine::Vector3 GameStageCanvas::ConvScreenPosToUIPos(engine::Vector3 p) const {
 
 engine::Vector3 GameStageCanvas::GetPositionUiObject(std::string_view name) const {
     // An active object of that name first; a hidden one still has its place.
-    const engine::GameObject* active = nullptr;
-    const engine::GameObject* any = nullptr;
-    gameObject().ForEachInTree([&](engine::GameObject& g) {
-        if (g.name() != name)
-            return;
-        if (!any)
-            any = &g;
-        if (!active && g.activeInHierarchy())
-            active = &g;
-    });
-    const engine::GameObject* found = active ? active : any;
+    const engine::GameObject* found = FirstNamed(gameObject(), name, true);
+    if (!found)
+        found = FirstNamed(gameObject(), name, false);
     if (!found)
         return {0, 0, 0};
     // Interface objects sit in canvas units; the effects started there live in the board's world.

@@ -542,6 +542,9 @@ std::optional<std::string> TextFormat::FormatValue(const FormatArg& value, std::
     return std::visit(
         [&](const auto& x) -> std::optional<std::string> {
             using T = std::decay_t<decltype(x)>;
+            // A bare integer is its plain digits, the counters' most common text.
+            if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>)
+                if (spec.empty()) return std::to_string(x);
             if constexpr (std::is_same_v<T, std::int64_t>) return FormatInteger(x, 0, true, spec);
             else if constexpr (std::is_same_v<T, std::uint64_t>) return FormatInteger(0, x, false, spec);
             else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return FormatFloat(x, spec);

@@ -1,12 +1,25 @@
 #include "util/UtilityFunctions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
-#include "util/TextFormat.h"
-
 std::string UtilityFunctions::ConvIntToCommaFormatNumber(std::int64_t value) {
-    return value == 0 ? std::string("0") : TextFormat::Format("{0:#,#}", value);
+    // By hand rather than through "{0:#,#}": the score shows it on every step of its count. The
+    // magnitude is unsigned, so that the most negative value has one.
+    const bool negative = value < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char text[32];
+    char* const end = text + sizeof text;
+    char* at = end;
+    for (int digits = 0; digits == 0 || magnitude > 0; ++digits, magnitude /= 10) {
+        if (digits > 0 && digits % 3 == 0)
+            *--at = ',';
+        *--at = static_cast<char>('0' + magnitude % 10);
+    }
+    if (negative)
+        *--at = '-';
+    return std::string(at, end);
 }
 
 int UtilityFunctions::GetLogTwo(std::int64_t value) {

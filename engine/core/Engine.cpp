@@ -83,6 +83,7 @@ bool Engine::BegunFrameIdle() const {
 }
 
 void Engine::RunBegunFrame() {
+    ++framesRun_;
     RunPosted();
     input_->Poll();
     RunHooks(FramePhase::Events);
@@ -172,6 +173,10 @@ void Engine::PostToMainThread(Task task) {
 }
 
 void Engine::RunPosted() {
+    // Most frames have none; a task posted just after this look runs in the next frame, as one
+    // posted just after the swap below would.
+    if (!anyPosted_)
+        return;
     std::vector<Task> tasks;
     {
         std::lock_guard lock(postedLock_);
@@ -261,10 +266,24 @@ void Engine::DestroyPending() {
                         c.OnDestroy();
                 }
             });
+        // The lists are in creation order and what goes is mostly new (effects, windows): they are
+        // searched from the oldest component of the trees freed below. A doomed one older than that
+        // (destroyed by an OnDestroy above) goes in the next round, with its own tree.
+        std::uint64_t oldest = nextSerial_;
+        for (GameObject* top : tops)
+            top->ForEachInTree([&oldest](GameObject& g) {
+                for (const auto& c : g.components_)
+                    oldest = std::min(oldest, c->serial_);
+            });
         const auto doomed = [](const Component* c) { return c->gameObject().IsDestroying(); };
-        std::erase_if(components_, doomed);
-        std::erase_if(updaters_, doomed);
-        std::erase_if(startQueue_, doomed);
+        const auto eraseFromOldest = [&](std::vector<Component*>& list) {
+            const auto from = std::lower_bound(list.begin(), list.end(), oldest,
+                                               [](const Component* c, std::uint64_t s) { return c->serial_ < s; });
+            list.erase(std::remove_if(from, list.end(), doomed), list.end());
+        };
+        eraseFromOldest(components_);
+        eraseFromOldest(updaters_);
+        eraseFromOldest(startQueue_);
         for (GameObject* top : tops)
             top->DetachFromParent().reset();
     }

@@ -110,6 +110,8 @@ public:
     // The next frame, run, or only begun on the clock when it has nothing to do (see above). True
     // when it was passed over.
     bool RunFrameUnlessIdle();
+    // Frames run since the engine was made, those passed over left out.
+    std::int64_t FramesRun() const { return framesRun_; }
     // Runs frames until RequestQuit.
     void Run();
     void RequestQuit() { quitRequested_ = true; }
@@ -215,6 +217,7 @@ private:
     std::atomic<bool> anyPosted_ = false;  // !posted_.empty(), readable without the lock
     bool headlessInput_ = true;  // the input source is the base one, which polls nothing
 
+    std::int64_t framesRun_ = 0;
     bool hasRenderer_ = false;
     bool lastFrameRendered_ = false;
     bool anyFrameRendered_ = false;
@@ -273,7 +276,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     if (const Engine* e = Engine::Current())
         for (Component* c : e->Components())
-            if (T* t = dynamic_cast<T*>(c))
+            if (T* t = ComponentCast<T>(c))
                 if (Findable(*c, includeInactive))
                     found.push_back(t);
     return found;
@@ -283,7 +286,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     if (const Engine* e = Engine::Current())
         for (Component* c : e->Components())
-            if (T* t = dynamic_cast<T*>(c))
+            if (T* t = ComponentCast<T>(c))
                 if (Findable(*c, includeInactive))
                     return t;
     return nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -137,7 +138,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentCast<T>(c.get()))
             return t;
     return nullptr;
 }
@@ -146,7 +147,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentCast<T>(c.get()))
             found.push_back(t);
     return found;
 }
@@ -154,7 +155,7 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T, class F>
 void GameObject::ForEachComponent(F&& visit) const {
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentCast<T>(c.get()))
             visit(*t);
 }
 
@@ -184,7 +185,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy_)
         return found;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get()))
+        if (T* t = ComponentCast<T>(c.get()))
             found.push_back(t);
     for (const auto& child : children_) {
         std::vector<T*> below = child->GetComponentsInChildren<T>(includeInactive);

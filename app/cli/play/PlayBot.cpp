@@ -23,11 +23,39 @@ private:
 };
 
 struct Grid {
+    // Around one cell: its closed neighbours, and of those the proven mines and the still unknown.
+    struct Tally {
+        int closed = 0;
+        int mines = 0;
+        int unknown = 0;
+    };
+
     const BotView& view;
     std::vector<Known> known;
+    std::vector<Tally> tallies;  // by cell, once Settle has run; every choice reads them many times
 
     explicit Grid(const BotView& v) : view(v), known(static_cast<std::size_t>(v.Width() * v.Height()), Known::Unknown) {}
-    Known& At(int x, int y) { return known[static_cast<std::size_t>(x * view.Height() + y)]; }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x * view.Height() + y); }
+    Known& At(int x, int y) { return known[Index(x, y)]; }
+    const Tally& TallyAt(int x, int y) const { return tallies[Index(x, y)]; }
+
+    // After the deductions, which are all that changes what is known. Only the hints are read.
+    void Settle() {
+        tallies.assign(known.size(), Tally{});
+        for (int x = 0; x < view.Width(); ++x)
+            for (int y = 0; y < view.Height(); ++y) {
+                if (!view.At(x, y).open || view.At(x, y).hint == 0)
+                    continue;
+                Tally& t = tallies[Index(x, y)];
+                for (const IntTwo& c : ClosedAround(x, y)) {
+                    ++t.closed;
+                    if (At(c.x, c.y) == Known::Mine)
+                        ++t.mines;
+                    else if (At(c.x, c.y) == Known::Unknown)
+                        ++t.unknown;
+                }
+            }
+    }
 
     // The closed cells around an open one (the hint counts them; open cells hold nothing).
     Neighbours ClosedAround(int x, int y) const {
@@ -97,8 +125,7 @@ double GemChance(Grid& g, int x, int y) {
         for (int i = x - 1; i <= x + 1; ++i) {
             if ((i == x && j == y) || !v.InBoard(i, j) || !v.At(i, j).open || v.At(i, j).hint <= 0)
                 continue;
-            const auto around = g.ClosedAround(i, j);
-            best = std::max(best, static_cast<double>(v.At(i, j).hint) / static_cast<double>(around.size()));
+            best = std::max(best, static_cast<double>(v.At(i, j).hint) / static_cast<double>(g.TallyAt(i, j).closed));
         }
     return std::min(best, 1.0);
 }
@@ -115,16 +142,9 @@ double MineRisk(Grid& g, int x, int y) {
         for (int i = x - 1; i <= x + 1; ++i) {
             if ((i == x && j == y) || !v.InBoard(i, j) || !v.At(i, j).open || v.At(i, j).hint >= 0)
                 continue;
-            int mines = 0;
-            int unknown = 0;
-            for (const IntTwo& c : g.ClosedAround(i, j)) {
-                if (g.At(c.x, c.y) == Known::Mine)
-                    ++mines;
-                else if (g.At(c.x, c.y) == Known::Unknown)
-                    ++unknown;
-            }
-            if (unknown > 0)
-                risk = std::max(risk, static_cast<double>(-v.At(i, j).hint - mines) / unknown);
+            const Grid::Tally& t = g.TallyAt(i, j);
+            if (t.unknown > 0)
+                risk = std::max(risk, static_cast<double>(-v.At(i, j).hint - t.mines) / t.unknown);
         }
     return risk < 0 ? PlayBot::kUnknownMineRisk : std::clamp(risk, 0.0, 1.0);
 }
@@ -182,6 +202,7 @@ std::optional<PlayBot::Choice> PlayBot::Choose(const BotView& view, const std::v
                                                bool switchRefused, Style style) {
     Grid g(view);
     Deduce(g);
+    g.Settle();
     if (view.guide)
         if (auto guided = FollowGuide(view, g, refused))
             return guided;
