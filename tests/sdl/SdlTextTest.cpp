@@ -312,3 +312,22 @@ TEST(NextCodePoint, DecodesUtf8AndReplacesBrokenSequences) {
         EXPECT_EQ(got, c.expected);
     }
 }
+
+// The fonts are found and opened on a worker; what it meets is told where the caller logs.
+TEST_F(TextTest, AFamilyNotInstalledIsToldOnTheCallersLogAndTheOthersServeBothWeights) {
+    engine::DebugLogCapture log;
+    engine::sdl::FontStack fonts({"No Such Family Anywhere", "DejaVu Sans"});
+    engine::sdl::FontStack another({"DejaVu Sans"});  // prepared at the same time
+    ASSERT_FALSE(fonts.empty());
+    ASSERT_EQ(fonts.Files().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Fonts: no font of the family 'No Such Family Anywhere' is installed");
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold);
+        const std::vector<TTF_Font*>& at = fonts.At(24, bold, 1);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(TTF_FontHeight(at[0]), TTF_FontHeight(another.At(24, bold, 1).at(0)));
+        EXPECT_EQ((TTF_GetFontStyle(at[0]) & TTF_STYLE_BOLD) != 0 || std::string(TTF_FontFaceStyleName(at[0])) == "Bold",
+                  bold);
+    }
+}
