@@ -1,6 +1,7 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -226,21 +227,35 @@ const TextCache::Block& TextCache::Get(const std::string& text, int pixelSize, b
         int lo = std::max(1, (pixelSize + 1) / 2);
         int hi = pixelSize - 1;
         int best = lo;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const std::vector<TTF_Font*>& f = fonts_.At(mid, bold, frame);
-            if (!f.empty() && fits(Arrange(text, f, boxWidth))) {
-                best = mid;
-                lo = mid + 1;
+        // Each size tried lays the glyphs out anew at it. A block grows about in proportion to its
+        // font, so the first sizes tried are the one that proportion gives and its neighbour; the
+        // search halves the rest.
+        double shrink = 1;
+        if (boxWidth > 0 && layout.width > boxWidth)
+            shrink = static_cast<double>(boxWidth) / layout.width;
+        if (boxHeight > 0 && layout.height > boxHeight)
+            shrink = std::min(shrink, static_cast<double>(boxHeight) / layout.height);
+        int tried = static_cast<int>(pixelSize * shrink);
+        std::optional<Layout> bestLayout;
+        for (int guided = 2; lo <= hi; --guided) {
+            tried = std::clamp(tried, lo, hi);
+            const std::vector<TTF_Font*>& f = fonts_.At(tried, bold, frame);
+            Layout l = f.empty() ? Layout{} : Arrange(text, f, boxWidth);
+            const bool fit = !f.empty() && fits(l);
+            if (fit) {
+                best = tried;
+                bestLayout = std::move(l);
+                lo = tried + 1;
             } else {
-                hi = mid - 1;
+                hi = tried - 1;
             }
+            tried = guided > 1 ? (fit ? tried + 1 : tried - 1) : (lo + hi) / 2;
         }
         size = best;
         fonts = &fonts_.At(size, bold, frame);
         if (fonts->empty())
             return block;
-        layout = Arrange(text, *fonts, boxWidth);
+        layout = bestLayout ? std::move(*bestLayout) : Arrange(text, *fonts, boxWidth);
     }
     const std::uint64_t used = block.lastUsed;
     block = Draw(layout, *fonts, alignment);

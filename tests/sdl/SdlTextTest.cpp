@@ -331,3 +331,39 @@ TEST_F(TextTest, AFamilyNotInstalledIsToldOnTheCallersLogAndTheOthersServeBothWe
                   bold);
     }
 }
+
+// However the sizes are tried, a text that does not fit takes the largest size at which it does.
+TEST_F(TextTest, ATextThatDoesNotFitTakesTheLargestSizeAtWhichItFits) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(r, nullptr);
+    {
+        engine::sdl::FontStack fonts(pack_.FontFamilies());
+        engine::sdl::TextCache texts(r, fonts);
+        const struct {
+            const char* text;
+            int size, boxWidth, boxHeight;
+        } cases[] = {
+            {"17", 46, 40, 60},                            // one line, too wide
+            {"Incomprehensibilities", 40, 300, 0},         // one word, unbounded height: the width decides
+            {"Score", 40, 300, 30},                        // too low
+            {"gems mines clicks left over", 36, 260, 70},  // wraps: no longer in proportion
+            {"안녕하세요 별 세 개", 44, 300, 40},            // another font's glyphs
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            const auto fitsAt = [&](int size) {
+                const auto& b = texts.Get(c.text, size, false, Text::Alignment::Center, c.boxWidth, c.boxHeight, 1);
+                return b.pixelSize == size && !b.overflows;
+            };
+            const auto& block = texts.Get(c.text, c.size, false, Text::Alignment::Center, c.boxWidth, c.boxHeight, 1);
+            ASSERT_LT(block.pixelSize, c.size) << "the case must shrink";
+            ASSERT_GE(block.pixelSize * 2, c.size);
+            EXPECT_FALSE(block.overflows);
+            EXPECT_TRUE(fitsAt(block.pixelSize));
+            EXPECT_FALSE(fitsAt(block.pixelSize + 1)) << "a size larger fits too";
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
