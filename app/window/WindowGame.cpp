@@ -155,7 +155,7 @@ void WindowGame::StepFrame() {
 }
 
 void WindowGame::StartSound() {
-    if (soundStarted_)
+    if (soundStarted_ || session_->engine().clock().frameCount() < kSoundAfterFrames)
         return;
     soundStarted_ = true;
     std::string error;
@@ -174,22 +174,19 @@ void WindowGame::Run(std::ostream& out) {
     bool reported = false;
     while (!e.QuitRequested()) {
         e.RunFrame();  // the renderer presents at the end of the frame, paced by the display
-        StartSound();
         if (!reported && session_->OnStageMap()) {
             session_->ReportStartUp(std::cerr);
             reported = true;
         }
-        if (!exitOnMap)
-            continue;
-        if (firstFrame) {
+        if (exitOnMap && firstFrame)
             out << "first frame presented after " << MillisecondsSinceStart() << " ms" << std::endl;
-            firstFrame = false;
-        }
-        if (session_->OnStageMap() && e.LastFrameRendered()) {
+        firstFrame = false;
+        if (exitOnMap && session_->OnStageMap() && e.LastFrameRendered()) {
             out << "first map frame presented after " << MillisecondsSinceStart() << " ms (frame "
                 << e.clock().frameCount() << ")" << std::endl;
             e.RequestQuit();
         }
+        StartSound();
     }
 }
 

@@ -57,8 +57,10 @@ public:
     engine::sdl::SdlWindow& Window() { return *window_; }
 
 private:
-    // Opens the sound once the first frame is shown (the entry scene plays none): SDL_mixer and
-    // its codecs load then, not before it. Without a device, one line on Open's `err`.
+    // Opens the sound after the entry scene's first two frames (it plays none): SDL_mixer and its
+    // codecs load then, not before the first picture, and after the loading wait has started on
+    // the clock, which the time they take does not delay. Without a device, one line on Open's `err`.
+    static constexpr int kSoundAfterFrames = 2;
     void StartSound();
 
     // Members go in reverse: the session (its engine holds the renderer, input, sound and the

@@ -206,11 +206,16 @@ TEST_F(WindowCloudTest, TheOptionsSaveTheGameToTheCloudFolderAndLoadItBack) {
 
 }  // namespace
 
-// SDL_mixer is not loaded for the first frame: the sound opens once it is shown, long before the
-// stage map plays its music.
-TEST_F(WindowShellTest, TheSoundOpensRightAfterTheFirstFrame) {
+// SDL_mixer is not loaded for the first frame: the sound opens after the entry scene's first two,
+// long before the stage map plays its music.
+TEST_F(WindowShellTest, TheSoundOpensAfterTheEntrySceneStarted) {
     engine::Engine& e = game_.Session().engine();
-    EXPECT_EQ(dynamic_cast<engine::sdl::SdlAudioBackend*>(&e.Service<engine::AudioOutput>().backend()), nullptr);
+    const auto open = [&] {
+        return dynamic_cast<engine::sdl::SdlAudioBackend*>(&e.Service<engine::AudioOutput>().backend()) != nullptr;
+    };
+    EXPECT_FALSE(open());
     game_.StepFrame();
-    EXPECT_NE(dynamic_cast<engine::sdl::SdlAudioBackend*>(&e.Service<engine::AudioOutput>().backend()), nullptr);
+    EXPECT_FALSE(open()) << "after the first frame";
+    game_.StepFrame();
+    EXPECT_TRUE(open());
 }
