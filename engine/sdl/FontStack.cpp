@@ -108,17 +108,21 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 FontStack::FontStack(const std::vector<std::string>& families) {
     found_ = foundDone_.get_future().share();
     regularOpened_ = regularDone_.get_future().share();
-    preparing_ = std::async(std::launch::async, [this, families]() noexcept { Prepare(families); });
+    // Opened ahead only once SDL_ttf has started (a renderer's stack); else on first use.
+    const bool openAhead = TTF_WasInit() > 0;
+    preparing_ = std::async(std::launch::async, [this, families, openAhead]() noexcept { Prepare(families, openAhead); });
 }
 
-void FontStack::Prepare(const std::vector<std::string>& families) {
+void FontStack::Prepare(const std::vector<std::string>& families, bool openAhead) {
     // A size the game uses; every other one is set on the same fonts.
     constexpr int kFirstSize = 36;
     Find(families);
     foundDone_.set_value();
-    Open(sized_[0], kFirstSize, false);
+    if (openAhead)
+        Open(sized_[0], kFirstSize, false);
     regularDone_.set_value();
-    Open(sized_[1], kFirstSize, true);
+    if (openAhead)
+        Open(sized_[1], kFirstSize, true);
 }
 
 void FontStack::Find(const std::vector<std::string>& families) {

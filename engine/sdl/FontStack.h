@@ -71,7 +71,7 @@ private:
     // The bytes of the file, or null (logged once) when it cannot be mapped.
     const MappedFile* Mapped(const std::string& file);
     // What the worker does: finds the families, then opens the regular and the bold fonts.
-    void Prepare(const std::vector<std::string>& families);
+    void Prepare(const std::vector<std::string>& families, bool openAhead);
     void Find(const std::vector<std::string>& families);
     void Open(Sized& sized, int pixelSize, bool bold);
     // Wait for the worker to have found the fonts, to have opened that weight, or to be done; the
