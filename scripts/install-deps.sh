@@ -11,7 +11,6 @@ packages=(
   libsqlite3-dev libssl-dev openssl   # preference store, secure storage (openssl reads what it wrote)
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev       # window, input and sound
-  libasound2-dev                      # quietening ALSA's own messages
   libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev   # drawing: text, pictures, font lookup
   fonts-dejavu-core fonts-nanum       # Latin, Cyrillic and Korean glyphs
   fonts-noto-cjk                      # Japanese and Chinese glyphs

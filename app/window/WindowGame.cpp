@@ -111,7 +111,8 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
 
     rc = cli::kExitProblems;
     std::string error;
-    // Sound starts with its backend, so that a machine without a sound device still gets a window.
+    // The sound opens after the first frame (StartSound): a machine without a sound device still
+    // gets a window.
     if (!DisplayNamed())
         error = "DISPLAY and WAYLAND_DISPLAY are empty";
     else if (sdl_ = std::make_unique<engine::sdl::SdlSystem>(); !sdl_->ok())
@@ -129,9 +130,7 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
         err << kTool << ": " << error << "\n";
         return false;
     }
-    auto audio = engine::sdl::SdlAudioBackend::Open(assets, error);
-    if (!audio)
-        err << kTool << ": no sound (" << error << "); the game plays silent\n";
+    err_ = &err;
     rumble_ = std::make_unique<engine::sdl::SdlRumble>();
 
     // Without vsync the frames are held to the display's rate (on the real clock only).
@@ -143,8 +142,6 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
     setup.install = [&](engine::Engine& e) {
         e.SetRenderer(std::move(renderer));
         e.SetInput(std::make_unique<engine::sdl::SdlInput>(*window_));
-        if (audio)
-            e.Service<engine::AudioOutput>().SetBackend(std::move(audio));
         engine::Handheld::SetVibrator([rumble = rumble_.get()] { rumble->Vibrate(); });
     };
     session_->Begin(setup);
@@ -152,7 +149,23 @@ bool WindowGame::Open(const cli::Args& args, cli::GameSession::ClockKind clock, 
     return true;
 }
 
-void WindowGame::StepFrame() { session_->engine().RunFrame(); }
+void WindowGame::StepFrame() {
+    session_->engine().RunFrame();
+    StartSound();
+}
+
+void WindowGame::StartSound() {
+    if (soundStarted_ || session_->engine().clock().frameCount() < kSoundAfterFrames)
+        return;
+    soundStarted_ = true;
+    std::string error;
+    auto audio = engine::sdl::SdlAudioBackend::Open(session_->Assets(), error);
+    if (!audio) {
+        *err_ << kTool << ": no sound (" << error << "); the game plays silent\n";
+        return;
+    }
+    session_->engine().Service<engine::AudioOutput>().SetBackend(std::move(audio));
+}
 
 void WindowGame::Run(std::ostream& out) {
     engine::Engine& e = session_->engine();
@@ -165,17 +178,15 @@ void WindowGame::Run(std::ostream& out) {
             session_->ReportStartUp(std::cerr);
             reported = true;
         }
-        if (!exitOnMap)
-            continue;
-        if (firstFrame) {
+        if (exitOnMap && firstFrame)
             out << "first frame presented after " << MillisecondsSinceStart() << " ms" << std::endl;
-            firstFrame = false;
-        }
-        if (session_->OnStageMap() && e.LastFrameRendered()) {
+        firstFrame = false;
+        if (exitOnMap && session_->OnStageMap() && e.LastFrameRendered()) {
             out << "first map frame presented after " << MillisecondsSinceStart() << " ms (frame "
                 << e.clock().frameCount() << ")" << std::endl;
             e.RequestQuit();
         }
+        StartSound();
     }
 }
 

@@ -42,8 +42,8 @@ public:
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
 
-    // Reads the options, opens the window with its renderer, input and sound, and loads the entry
-    // scene. False after one line on `err`, with `rc` the exit status: 2 bad options, 1 no display
+    // Reads the options, opens the window with its renderer and input, and loads the entry scene;
+    // the sound follows the first frame. False after one line on `err`, with `rc` the exit status: 2 bad options, 1 no display
     // or no renderer.
     bool Open(const cli::Args& args, cli::GameSession::ClockKind clock, std::ostream& err, int& rc);
     // Frames until the window is closed or the game quits (real clock).
@@ -57,12 +57,20 @@ public:
     engine::sdl::SdlWindow& Window() { return *window_; }
 
 private:
+    // Opens the sound after the entry scene's first two frames (it plays none): SDL_mixer and its
+    // codecs load then, not before the first picture, and after the loading wait has started on
+    // the clock, which the time they take does not delay. Without a device, one line on Open's `err`.
+    static constexpr int kSoundAfterFrames = 2;
+    void StartSound();
+
     // Members go in reverse: the session (its engine holds the renderer, input, sound and the
     // vibrator) before the rumble and the window, those before SDL.
     std::unique_ptr<engine::sdl::SdlSystem> sdl_;
     std::unique_ptr<engine::sdl::SdlWindow> window_;
     std::unique_ptr<engine::sdl::SdlRumble> rumble_;
     std::unique_ptr<cli::GameSession> session_;
+    std::ostream* err_ = nullptr;  // Open's
+    bool soundStarted_ = false;
 };
 
 // main() of deepfold on its words (without the program name).

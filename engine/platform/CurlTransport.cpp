@@ -1,16 +1,14 @@
 // The libcurl transport: the only code that includes curl. libcurl and the thirty-odd libraries
 // behind it are loaded on the first transfer, so that a program that never downloads does not pay
 // for them at start-up.
-#include <dlfcn.h>
-
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <type_traits>
 
 #include <curl/curl.h>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
@@ -34,30 +32,17 @@ struct Curl {
 const Curl& LoadCurl() {
     static const Curl curl = [] {
         Curl c;
-        void* lib = nullptr;
-        for (const char* name : {"libcurl.so.4", "libcurl.so"})
-            if ((lib = ::dlopen(name, RTLD_NOW | RTLD_LOCAL)))
-                break;
-        if (!lib) {
-            const char* why = ::dlerror();
-            c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
-            Debug::LogError("Downloads: " + c.error);
-            return c;
-        }
-        // Kept loaded for the rest of the run: transfers may run on any thread until the end.
-        const auto find = [&](auto& fn, const char* symbol) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, symbol));
-            if (!fn && c.error.empty())
-                c.error = std::string("libcurl has no ") + symbol;
-        };
-        find(c.global_init, "curl_global_init");
-        find(c.easy_init, "curl_easy_init");
-        find(c.easy_setopt, "curl_easy_setopt");
-        find(c.easy_perform, "curl_easy_perform");
-        find(c.easy_getinfo, "curl_easy_getinfo");
-        find(c.easy_cleanup, "curl_easy_cleanup");
-        find(c.easy_strerror, "curl_easy_strerror");
-        find(c.getdate, "curl_getdate");
+        SharedLibrary lib({"libcurl.so.4", "libcurl.so"});
+        lib.Find(c.global_init, "curl_global_init");
+        lib.Find(c.easy_init, "curl_easy_init");
+        lib.Find(c.easy_setopt, "curl_easy_setopt");
+        lib.Find(c.easy_perform, "curl_easy_perform");
+        lib.Find(c.easy_getinfo, "curl_easy_getinfo");
+        lib.Find(c.easy_cleanup, "curl_easy_cleanup");
+        lib.Find(c.easy_strerror, "curl_easy_strerror");
+        lib.Find(c.getdate, "curl_getdate");
+        if (!lib.ok())
+            c.error = "libcurl " + lib.error();
         if (c.ok())
             c.global_init(CURL_GLOBAL_DEFAULT);  // libcurl's own process-wide start-up
         else

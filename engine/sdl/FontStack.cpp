@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <mutex>
 #include <cctype>
 #include <optional>
 #include <sstream>
@@ -58,6 +59,13 @@ std::optional<Match> FindFont(const std::string& family, bool bold) {
     return found;
 }
 
+// fontconfig, which is started and ended, and FreeType, whose one library opens and closes faces
+// one at a time, serve one stack at a time.
+std::mutex& FontLibraries() {
+    static std::mutex m;
+    return m;
+}
+
 std::string Trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -98,8 +106,29 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 }
 
 FontStack::FontStack(const std::vector<std::string>& families) {
+    found_ = foundDone_.get_future().share();
+    regularOpened_ = regularDone_.get_future().share();
+    // Opened ahead only once SDL_ttf has started (a renderer's stack); else on first use.
+    const bool openAhead = TTF_WasInit() > 0;
+    preparing_ = std::async(std::launch::async, [this, families, openAhead]() noexcept { Prepare(families, openAhead); });
+}
+
+void FontStack::Prepare(const std::vector<std::string>& families, bool openAhead) {
+    // A size the game uses; every other one is set on the same fonts.
+    constexpr int kFirstSize = 36;
+    Find(families);
+    foundDone_.set_value();
+    if (openAhead)
+        Open(sized_[0], kFirstSize, false);
+    regularDone_.set_value();
+    if (openAhead)
+        Open(sized_[1], kFirstSize, true);
+}
+
+void FontStack::Find(const std::vector<std::string>& families) {
+    const std::lock_guard lock(FontLibraries());
     if (!FcInit()) {
-        Debug::LogError("Fonts: fontconfig cannot start");
+        findLog_.push_back("Fonts: fontconfig cannot start");
         return;
     }
     for (const std::string& line : families) {
@@ -114,7 +143,7 @@ FontStack::FontStack(const std::vector<std::string>& families) {
         }
         const std::optional<Match> regular = FindFont(family, false);
         if (!regular) {
-            Debug::LogError("Fonts: no font of the family '" + family + "' is installed");
+            findLog_.push_back("Fonts: no font of the family '" + family + "' is installed");
             continue;
         }
         Face face{{regular->file, regular->index}, {regular->file, regular->index}, true, std::move(languages)};
@@ -130,9 +159,42 @@ FontStack::FontStack(const std::vector<std::string>& families) {
         order_.push_back(i);
 }
 
+void FontStack::AwaitFound() const {
+    if (foundTaken_)
+        return;
+    found_.wait();
+    foundTaken_ = true;
+    for (const std::string& line : findLog_)
+        Debug::LogError(line);
+}
+
+void FontStack::Await(bool bold) {
+    AwaitFound();
+    if (bold)
+        AwaitAll();
+    else
+        regularOpened_.wait();
+}
+
+void FontStack::AwaitAll() {
+    if (prepared_)
+        return;
+    AwaitFound();
+    preparing_.get();
+    prepared_ = true;
+    for (const std::string& line : openLog_)
+        Debug::LogError(line);
+}
+
+bool FontStack::empty() const {
+    AwaitFound();
+    return faces_.empty();
+}
+
 bool FontStack::SetLanguage(const std::string& language) {
     if (language == language_)
         return false;
+    AwaitFound();
     language_ = language;
     // Tagged families for this language take the places of the tagged ones, in file order; the
     // untagged stay where the file puts them.
@@ -149,12 +211,16 @@ bool FontStack::SetLanguage(const std::string& language) {
         order.push_back(faces_[i].languages.empty() ? i : *next++);
     if (order == order_)
         return false;
+    AwaitAll();  // it opens the fonts in the order it found
     order_ = std::move(order);
     Trim(UINT64_MAX);
     return true;
 }
 
-FontStack::~FontStack() { Trim(UINT64_MAX); }
+FontStack::~FontStack() {
+    AwaitAll();
+    Trim(UINT64_MAX);
+}
 
 FontStack::MappedFile::~MappedFile() {
     if (data)
@@ -182,6 +248,7 @@ const FontStack::MappedFile* FontStack::Mapped(const std::string& file) {
 }
 
 std::vector<std::string> FontStack::Files() const {
+    AwaitFound();
     std::vector<std::string> files;
     for (std::size_t i : order_)
         files.push_back(faces_[i].regular.file);
@@ -189,26 +256,39 @@ std::vector<std::string> FontStack::Files() const {
 }
 
 const std::vector<TTF_Font*>& FontStack::At(int pixelSize, bool bold, std::uint64_t frame) {
-    Sized& sized = sized_[bold];
+    Await(bold);
+    Sized& sized = sized_[bold ? 1 : 0];
     sized.lastUsed = frame;
-    if (!sized.fonts.empty()) {
-        // A face opened once serves every size: opening one again reads and parses it anew.
-        if (sized.pixelSize != pixelSize)
-            for (TTF_Font* f : sized.fonts)
-                TTF_SetFontSize(f, pixelSize);
-        sized.pixelSize = pixelSize;
-        return sized.fonts;
+    if (sized.fonts.empty()) {
+        // Opened here only after a trim or a change of language: the worker is done by then.
+        AwaitAll();
+        Open(sized, pixelSize, bold);
     }
-    if (faces_.empty())
-        return sized.fonts;
+    // A face opened once serves every size: opening one again reads and parses it anew.
+    if (sized.pixelSize != pixelSize)
+        for (TTF_Font* f : sized.fonts)
+            TTF_SetFontSize(f, pixelSize);
+    sized.pixelSize = pixelSize;
+    return sized.fonts;
+}
+
+void FontStack::Open(Sized& sized, int pixelSize, bool bold) {
     for (std::size_t i : order_) {
         const Face& face = faces_[i];
         const FontFile& file = bold ? face.bold : face.regular;
         const MappedFile* bytes = Mapped(file.file);
         SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)) : nullptr;
-        TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index) : nullptr;
+        TTF_Font* font = nullptr;
+        if (rw) {
+            const std::lock_guard lock(FontLibraries());
+            font = TTF_OpenFontIndexRW(rw, 1, pixelSize, file.index);
+        }
         if (!font) {
-            Debug::LogError("Fonts: cannot open '" + file.file + "': " + TTF_GetError());
+            const std::string line = "Fonts: cannot open '" + file.file + "': " + TTF_GetError();
+            if (prepared_)
+                Debug::LogError(line);
+            else
+                openLog_.push_back(line);
             continue;
         }
         if (bold && face.syntheticBold)
@@ -216,7 +296,6 @@ const std::vector<TTF_Font*>& FontStack::At(int pixelSize, bool bold, std::uint6
         sized.fonts.push_back(font);
     }
     sized.pixelSize = pixelSize;
-    return sized.fonts;
 }
 
 int FontStack::FontFor(const std::vector<TTF_Font*>& fonts, char32_t codePoint) {
@@ -227,15 +306,14 @@ int FontStack::FontFor(const std::vector<TTF_Font*>& fonts, char32_t codePoint) 
 }
 
 void FontStack::Trim(std::uint64_t keepSince) {
-    for (auto it = sized_.begin(); it != sized_.end();) {
-        if (it->second.lastUsed < keepSince || keepSince == UINT64_MAX) {
-            for (TTF_Font* f : it->second.fonts)
+    AwaitAll();
+    for (Sized& sized : sized_)
+        if (sized.lastUsed < keepSince || keepSince == UINT64_MAX) {
+            const std::lock_guard lock(FontLibraries());
+            for (TTF_Font* f : sized.fonts)
                 TTF_CloseFont(f);
-            it = sized_.erase(it);
-        } else {
-            ++it;
+            sized = Sized{};
         }
-    }
 }
 
 }  // namespace engine::sdl

@@ -36,8 +36,6 @@ constexpr std::size_t kSpriteBudgetBytes = 96u << 20;
 SdlRenderer::SdlRenderer(const AssetPack& assets, SDL_Renderer* renderer, SDL_Surface* target, bool presents)
     : renderer_(renderer), target_(target), presents_(presents), assets_(assets) {
     fonts_ = std::make_unique<FontStack>(assets_.FontFamilies());
-    if (fonts_->empty())
-        Debug::LogError("Fonts: none of the families in '" + assets_.fonts().string() + "' is installed; texts stay blank");
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     sprites_ = std::make_unique<SpriteCache>(renderer_, assets_.sprites(), software);
@@ -146,11 +144,15 @@ void SdlRenderer::Draw(Engine& engine, const Rect& vp) {
         const SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
         SDL_RenderSetViewport(renderer_, &area);
         FrameDrawer draw(renderer_, *sprites_, *texts_, frame_, area);
-        // Hidden panels are looked at once, when their scene comes: their rasters are ready when a
-        // first window opens, and are freed like any other when none shows for a while.
+        // Hidden panels are looked at once, in their scene's second frame: their rasters are ready
+        // when a first window opens, and are freed like any other when none shows for a while. Not
+        // in its first frame, whose own pictures come first on the workers.
         const int scene = SceneManager::ActiveScene().buildIndex;
-        draw.Prefetch(engine, scene != prefetchedScene_);
-        prefetchedScene_ = scene;
+        const bool hiddenToo = scene == drawnScene_ && scene != prefetchedScene_;
+        draw.Prefetch(engine, hiddenToo);
+        if (hiddenToo)
+            prefetchedScene_ = scene;
+        drawnScene_ = scene;
         draw.World(engine);
         draw.Canvases(engine);
     }
@@ -160,7 +162,9 @@ void SdlRenderer::Draw(Engine& engine, const Rect& vp) {
 }
 
 void SdlRenderer::Render(Engine& engine) {
-    ++frame_;
+    // Told once the fonts are found, which they are while the first frame is prepared.
+    if (++frame_ == 1 && fonts_->empty())
+        Debug::LogError("Fonts: none of the families in '" + assets_.fonts().string() + "' is installed; texts stay blank");
     const Rect vp = viewport();
     Screen::SetSize(vp.w, vp.h);
     if (fonts_->SetLanguage(engine.Service<TextLanguage>().name))

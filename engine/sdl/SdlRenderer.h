@@ -105,6 +105,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::uint64_t frame_ = 0;
     engine::Engine* drawn_ = nullptr;  // the engine of the last frame
+    int drawnScene_ = -1;              // the scene of the last frame
     int prefetchedScene_ = -1;         // the scene whose hidden pictures were last asked for
 };
 

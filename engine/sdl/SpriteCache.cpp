@@ -3,12 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -41,21 +44,93 @@ bool Opaque(SDL_Surface* surface) {
     return true;
 }
 
+// The view box of a document whose root has width x height: its own, else the whole picture.
+struct ViewBox {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+std::optional<ViewBox> ParseViewBox(std::string_view text) {
+    double v[4];
+    std::size_t i = 0;
+    for (double& n : v) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == '\n'))
+            ++i;
+        const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), n);
+        if (ec != std::errc() || !std::isfinite(n))
+            return std::nullopt;
+        i = static_cast<std::size_t>(end - text.data());
+    }
+    if (v[2] <= 0 || v[3] <= 0)
+        return std::nullopt;
+    return ViewBox{v[0], v[1], v[2], v[3]};
+}
+
 // The document with its root sized w x h and told to stretch: SDL_image keeps the proportions and
 // rounds the raster up, which leaves half-covered edge pixels; a stretched root fills it exactly.
-std::string Stretched(const std::string& doc, int w, int h) {
+// With `rows`, only the rows [top, top + rows) of that raster: the root is sized w x rows and
+// looks at that part of the view box, so that the pieces drawn apart join into the whole.
+std::string Stretched(const std::string& doc, int w, int h, int top = 0, std::optional<int> rows = std::nullopt) {
     std::string why;
     std::size_t rootEnd = 0;
-    bool hasViewBox = false;
-    const std::optional<Sprite> root = SpriteCatalog::Parse(doc, why, &rootEnd, &hasViewBox);
+    std::string viewBox;
+    const std::optional<Sprite> root = SpriteCatalog::Parse(doc, why, &rootEnd, &viewBox);
     if (!root)
         return doc;
-    std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+    std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(rows.value_or(h)) +
                         "\" preserveAspectRatio=\"none\"";
-    if (!hasViewBox)
+    if (rows) {
+        ViewBox box{0, 0, static_cast<double>(root->width), static_cast<double>(root->height)};
+        if (!viewBox.empty())
+            box = ParseViewBox(viewBox).value_or(box);
+        const auto number = [](double v) {
+            char buf[32];
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+            return std::string(buf, ec == std::errc() ? end : buf);
+        };
+        extra += " viewBox=\"" + number(box.x) + " " + number(box.y + box.h * top / h) + " " + number(box.w) + " " +
+                 number(box.h * *rows / h) + "\"";
+    } else if (viewBox.empty()) {
         extra += " viewBox=\"0 0 " + std::to_string(root->width) + " " + std::to_string(root->height) + "\"";
+    }
     // Later attributes win, so the originals can stay.
     return doc.substr(0, rootEnd) + extra + doc.substr(rootEnd);
+}
+
+// Whether the picture draws the same in pieces: lengths in percent are of the view box, which a
+// piece narrows, except in gradients laid over their shape's own bounds and in their stops; and a
+// view box of its own must be one that the pieces can narrow.
+bool DrawsInPieces(const std::string& doc) {
+    std::string why;
+    std::string viewBox;
+    if (!SpriteCatalog::Parse(doc, why, nullptr, &viewBox) || (!viewBox.empty() && !ParseViewBox(viewBox)))
+        return false;
+    for (std::size_t at = doc.find('%'); at != std::string::npos; at = doc.find('%', at + 1)) {
+        const std::size_t open = doc.rfind('<', at);
+        const std::size_t lastClose = doc.rfind('>', at);
+        const std::size_t close = doc.find('>', at);
+        if (open == std::string::npos || close == std::string::npos || (lastClose != std::string::npos && lastClose > open))
+            return false;
+        const std::string_view tag(doc.data() + open, close - open);
+        const bool boxGradient = (tag.starts_with("<linearGradient") || tag.starts_with("<radialGradient")) &&
+                                 tag.find("userSpaceOnUse") == std::string_view::npos;
+        if (!boxGradient && !tag.starts_with("<stop"))
+            return false;
+    }
+    return true;
+}
+
+// Pieces of rows for a picture this large, drawn side by side: the rasteriser runs on one core.
+int Pieces(int w, int h) {
+    constexpr long kPieceArea = 512 * 512;
+    constexpr int kMinRows = 96;
+    constexpr int kMaxPieces = 8;
+    if (static_cast<long>(w) * h < kPieceArea)
+        return 1;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min(h / kMinRows, cores), 1, kMaxPieces);
 }
 
 }  // namespace
@@ -92,7 +167,7 @@ const std::string* SpriteCache::Document(const std::string& name) {
     return &documents_.emplace(name, text.str()).first->second;
 }
 
-SpriteCache::Drawn SpriteCache::DrawSvg(const std::string& sized, int w, int h) {
+SpriteCache::Drawn SpriteCache::DrawSized(const std::string& sized, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw)
@@ -103,6 +178,44 @@ SpriteCache::Drawn SpriteCache::DrawSvg(const std::string& sized, int w, int h) 
     SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return {ordered, ordered ? std::string() : std::string(SDL_GetError())};
+}
+
+SpriteCache::Drawn SpriteCache::DrawSvg(const std::string& doc, int w, int h) {
+    const int pieces = Pieces(w, h);
+    if (pieces == 1 || !DrawsInPieces(doc))
+        return DrawSized(Stretched(doc, w, h), w, h);
+    std::vector<std::future<Drawn>> drawing;
+    for (int i = 0; i < pieces; ++i) {
+        const int top = h * i / pieces;
+        const int rows = h * (i + 1) / pieces - top;
+        drawing.push_back(std::async(std::launch::async, [piece = Stretched(doc, w, h, top, rows), w, rows] {
+            return DrawSized(piece, w, rows);
+        }));
+    }
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error = whole ? std::string() : std::string(SDL_GetError());
+    for (int i = 0; i < pieces; ++i) {
+        Drawn piece = drawing[static_cast<std::size_t>(i)].get();
+        if (!piece.surface || piece.surface->w != w || piece.surface->h != h * (i + 1) / pieces - h * i / pieces) {
+            if (error.empty())
+                error = piece.surface ? "a piece came out of another size" : piece.error;
+        } else if (whole) {
+            const int top = h * i / pieces;
+            for (int y = 0; y < piece.surface->h; ++y)
+                std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(top + y) * whole->pitch,
+                            static_cast<const Uint8*>(piece.surface->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * piece.surface->pitch,
+                            static_cast<std::size_t>(w) * 4);
+        }
+        if (piece.surface)
+            SDL_FreeSurface(piece.surface);
+    }
+    if (!error.empty()) {
+        if (whole)
+            SDL_FreeSurface(whole);
+        return {nullptr, error};
+    }
+    return {whole, {}};
 }
 
 SpriteCache::Raster* SpriteCache::Store(const std::string& name, int w, int h, Drawn drawn, std::uint64_t frame) {
@@ -144,7 +257,7 @@ SpriteCache::Raster* SpriteCache::Rasterise(const std::string& name, int w, int 
         rasters_[key].lastUsed = frame;
         return nullptr;
     }
-    return Store(name, w, h, DrawSvg(Stretched(*doc, w, h), w, h), frame);
+    return Store(name, w, h, DrawSvg(*doc, w, h), frame);
 }
 
 bool SpriteCache::StartDrawing(const std::string& name, int w, int h) {
@@ -154,7 +267,7 @@ bool SpriteCache::StartDrawing(const std::string& name, int w, int h) {
     const std::string* doc = Document(name);
     if (!doc)
         return false;
-    jobs_.emplace(key, std::async(std::launch::async, [sized = Stretched(*doc, w, h), w, h] { return DrawSvg(sized, w, h); }));
+    jobs_.emplace(key, std::async(std::launch::async, [doc = *doc, w, h] { return DrawSvg(doc, w, h); }));
     return true;
 }
 

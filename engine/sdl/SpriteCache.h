@@ -124,12 +124,15 @@ private:
     // its edges falling on other pixels, at one size.
     bool Sliding(const Key& key, const Key& nominal) const;
     const std::string* Document(const std::string& name);
-    // A document drawn at w x h, ARGB8888 (or null and why); safe on any thread.
+    // A document drawn at w x h, ARGB8888 (or null and why); safe on any thread. A large picture is
+    // drawn in pieces of rows on threads of their own.
     struct Drawn {
         SDL_Surface* surface = nullptr;
         std::string error;
     };
-    static Drawn DrawSvg(const std::string& sized, int w, int h);
+    static Drawn DrawSvg(const std::string& doc, int w, int h);
+    // The document already sized to w x h, drawn whole.
+    static Drawn DrawSized(const std::string& sized, int w, int h);
     // The drawn picture kept as the raster of name at w x h; null (logged once) when not drawn.
     Raster* Store(const std::string& name, int w, int h, Drawn drawn, std::uint64_t frame);
     // Starts drawing name at w x h on a worker; false when it has no document.

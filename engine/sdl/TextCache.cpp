@@ -1,7 +1,9 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -115,17 +117,25 @@ int RunsWidth(const std::vector<std::pair<int, std::string>>& runs, const std::v
     return total;
 }
 
+// The height of one line: the tallest ascent and descent of the fonts, whatever the text.
+std::pair<int, int> LineExtent(const std::vector<TTF_Font*>& fonts) {
+    int ascent = 0;
+    int descent = 0;
+    for (TTF_Font* f : fonts) {
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, -TTF_FontDescent(f));
+    }
+    return {ascent, descent};
+}
+
 }  // namespace
 
 TextCache::~TextCache() { Trim(UINT64_MAX); }
 
 TextCache::Layout TextCache::Arrange(std::string_view text, const std::vector<TTF_Font*>& fonts, int boxWidth) const {
     Layout layout;
-    int descent = 0;
-    for (TTF_Font* f : fonts) {
-        layout.ascent = std::max(layout.ascent, TTF_FontAscent(f));
-        descent = std::max(descent, -TTF_FontDescent(f));
-    }
+    const auto [ascent, descent] = LineExtent(fonts);
+    layout.ascent = ascent;
     layout.lineSkip = std::max(TTF_FontLineSkip(fonts.front()), layout.ascent + descent);
 
     const auto finish = [&](std::string_view lineText) {
@@ -221,26 +231,66 @@ const TextCache::Block& TextCache::Get(const std::string& text, int pixelSize, b
     const std::vector<TTF_Font*>* fonts = &fonts_.At(size, bold, frame);
     if (fonts->empty())
         return block;
-    Layout layout = Arrange(text, *fonts, boxWidth);
-    if (!fits(layout)) {
-        int lo = std::max(1, (pixelSize + 1) / 2);
-        int hi = pixelSize - 1;
-        int best = lo;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const std::vector<TTF_Font*>& f = fonts_.At(mid, bold, frame);
-            if (!f.empty() && fits(Arrange(text, f, boxWidth))) {
-                best = mid;
-                lo = mid + 1;
+    const int smallest = std::max(1, (pixelSize + 1) / 2);
+    // A block is at least one line high, whatever its text: the sizes whose line is taller than
+    // the box are ruled out from the fonts' metrics, without laying the text out at them.
+    const auto lineFits = [&](int s) {
+        const std::vector<TTF_Font*>& f = fonts_.At(s, bold, frame);
+        const auto [ascent, descent] = LineExtent(f);
+        return !f.empty() && ascent + descent <= boxHeight;
+    };
+    int tallest = pixelSize;  // the largest size whose line fits
+    if (boxHeight > 0 && !lineFits(pixelSize)) {
+        tallest = smallest - 1;
+        for (int a = smallest, b = pixelSize - 1; a <= b;) {
+            const int mid = (a + b) / 2;
+            if (lineFits(mid)) {
+                tallest = mid;
+                a = mid + 1;
             } else {
-                hi = mid - 1;
+                b = mid - 1;
             }
+        }
+    }
+    std::optional<Layout> full;
+    if (tallest == pixelSize)
+        full = Arrange(text, fonts_.At(pixelSize, bold, frame), boxWidth);
+    Layout layout;
+    if (full && fits(*full)) {
+        layout = std::move(*full);
+    } else {
+        int lo = smallest;
+        int hi = std::min(tallest, pixelSize - 1);
+        int best = smallest;
+        // Each size tried lays the glyphs out anew at it. A block grows about in proportion to its
+        // font, so the first sizes tried are the one that proportion gives (else the tallest the
+        // box allows) and its neighbour; the search halves the rest.
+        double shrink = 1;
+        if (full && boxWidth > 0 && full->width > boxWidth)
+            shrink = static_cast<double>(boxWidth) / full->width;
+        if (full && boxHeight > 0 && full->height > boxHeight)
+            shrink = std::min(shrink, static_cast<double>(boxHeight) / full->height);
+        int tried = full ? static_cast<int>(pixelSize * shrink) : hi;
+        std::optional<Layout> bestLayout;
+        for (int guided = 2; lo <= hi; --guided) {
+            tried = std::clamp(tried, lo, hi);
+            const std::vector<TTF_Font*>& f = fonts_.At(tried, bold, frame);
+            Layout l = f.empty() ? Layout{} : Arrange(text, f, boxWidth);
+            const bool fit = !f.empty() && fits(l);
+            if (fit) {
+                best = tried;
+                bestLayout = std::move(l);
+                lo = tried + 1;
+            } else {
+                hi = tried - 1;
+            }
+            tried = guided > 1 ? (fit ? tried + 1 : tried - 1) : (lo + hi) / 2;
         }
         size = best;
         fonts = &fonts_.At(size, bold, frame);
         if (fonts->empty())
             return block;
-        layout = Arrange(text, *fonts, boxWidth);
+        layout = bestLayout ? std::move(*bestLayout) : Arrange(text, *fonts, boxWidth);
     }
     const std::uint64_t used = block.lastUsed;
     block = Draw(layout, *fonts, alignment);

@@ -132,15 +132,17 @@ bool ParseBorder(std::string_view s, int (&border)[4]) {
 }  // namespace
 
 std::optional<Sprite> SpriteCatalog::Parse(std::string_view svg, std::string& why, std::size_t* rootEnd,
-                                           bool* hasViewBox) {
+                                           std::string* viewBox) {
     std::map<std::string, std::string, std::less<>> attrs;
     std::size_t end = 0;
     if (!RootAttributes(svg, attrs, why, end))
         return std::nullopt;
     if (rootEnd)
         *rootEnd = end;
-    if (hasViewBox)
-        *hasViewBox = attrs.contains("viewBox");
+    if (viewBox) {
+        const auto box = attrs.find("viewBox");
+        *viewBox = box == attrs.end() ? std::string() : box->second;
+    }
     const auto w = attrs.find("width");
     const auto h = attrs.find("height");
     if (w == attrs.end() || h == attrs.end()) {

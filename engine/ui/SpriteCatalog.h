@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/Sprite.h"
@@ -20,9 +21,9 @@ public:
     static int LoadFolder(const std::filesystem::path& spritesDir);
     // The sprite described by one SVG text (its name left empty); nothing with why set when the root
     // element has no usable size. rootEnd, when given, gets the offset of the "/>" or ">" that ends
-    // the root element's start tag, and hasViewBox whether that tag has a viewBox.
+    // the root element's start tag, and viewBox that tag's viewBox (empty when it has none).
     static std::optional<Sprite> Parse(std::string_view svg, std::string& why, std::size_t* rootEnd = nullptr,
-                                       bool* hasViewBox = nullptr);
+                                       std::string* viewBox = nullptr);
 };
 
 }  // namespace engine

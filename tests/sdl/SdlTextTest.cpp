@@ -312,3 +312,58 @@ TEST(NextCodePoint, DecodesUtf8AndReplacesBrokenSequences) {
         EXPECT_EQ(got, c.expected);
     }
 }
+
+// The fonts are found and opened on a worker; what it meets is told where the caller logs.
+TEST_F(TextTest, AFamilyNotInstalledIsToldOnTheCallersLogAndTheOthersServeBothWeights) {
+    engine::DebugLogCapture log;
+    engine::sdl::FontStack fonts({"No Such Family Anywhere", "DejaVu Sans"});
+    engine::sdl::FontStack another({"DejaVu Sans"});  // prepared at the same time
+    ASSERT_FALSE(fonts.empty());
+    ASSERT_EQ(fonts.Files().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Fonts: no font of the family 'No Such Family Anywhere' is installed");
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold);
+        const std::vector<TTF_Font*>& at = fonts.At(24, bold, 1);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(TTF_FontHeight(at[0]), TTF_FontHeight(another.At(24, bold, 1).at(0)));
+        EXPECT_EQ((TTF_GetFontStyle(at[0]) & TTF_STYLE_BOLD) != 0 || std::string(TTF_FontFaceStyleName(at[0])) == "Bold",
+                  bold);
+    }
+}
+
+// However the sizes are tried, a text that does not fit takes the largest size at which it does.
+TEST_F(TextTest, ATextThatDoesNotFitTakesTheLargestSizeAtWhichItFits) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(r, nullptr);
+    {
+        engine::sdl::FontStack fonts(pack_.FontFamilies());
+        engine::sdl::TextCache texts(r, fonts);
+        const struct {
+            const char* text;
+            int size, boxWidth, boxHeight;
+        } cases[] = {
+            {"17", 46, 40, 60},                            // one line, too wide
+            {"Incomprehensibilities", 40, 300, 0},         // one word, unbounded height: the width decides
+            {"Score", 40, 300, 30},                        // too low
+            {"gems mines clicks left over", 36, 260, 70},  // wraps: no longer in proportion
+            {"안녕하세요 별 세 개", 44, 300, 40},            // another font's glyphs
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            const auto fitsAt = [&](int size) {
+                const auto& b = texts.Get(c.text, size, false, Text::Alignment::Center, c.boxWidth, c.boxHeight, 1);
+                return b.pixelSize == size && !b.overflows;
+            };
+            const auto& block = texts.Get(c.text, c.size, false, Text::Alignment::Center, c.boxWidth, c.boxHeight, 1);
+            ASSERT_LT(block.pixelSize, c.size) << "the case must shrink";
+            ASSERT_GE(block.pixelSize * 2, c.size);
+            EXPECT_FALSE(block.overflows);
+            EXPECT_TRUE(fitsAt(block.pixelSize));
+            EXPECT_FALSE(fitsAt(block.pixelSize + 1)) << "a size larger fits too";
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}

@@ -225,3 +225,44 @@ TEST_F(SpriteCacheTest, APictureSlidingOverFractionalPositionsIsCopiedAtItsExact
     }
     EXPECT_EQ(cache.size(), 2u);
 }
+
+// A large picture is drawn in pieces of rows side by side; they must join without a seam.
+TEST_F(RenderTest, ALargePictureDrawnInPiecesRunsOnSmoothlyAcrossTheJoins) {
+    // A gradient over its shape's bounds from red at the top to blue at the bottom, and a slanted
+    // half see-through green edge from x 100 at the top to x 380 at the bottom: both cross every join.
+    Picture("t_tall", 720, 1440, "",
+            "<defs><linearGradient id='g' x1='0%' y1='0%' x2='0%' y2='100%'><stop offset='0' stop-color='#ff0000'/>"
+            "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+            "<rect width='720' height='1440' fill='url(#g)'/>"
+            "<polygon points='100,0 720,0 720,1440 380,1440' fill='#00ff00' opacity='0.5'/>");
+    engine::SpriteCatalog::LoadFolder(pack_.sprites());
+    Target(720, 1280);
+    Box(CanvasRoot(), {0, 0}, {720, 1280}, {1, 1, 1, 1}, "t_tall");
+    Draw();
+    for (int y = 0; y < 1280; ++y) {
+        SCOPED_TRACE(y);
+        if (y > 0) {
+            const int step = At(20, y - 1).r - At(20, y).r;
+            ASSERT_GE(step, 0) << "the gradient turns back";
+            ASSERT_LE(step, 2) << "the gradient jumps";
+        }
+        int edge = 0;
+        while (edge < 720 && At(edge, y).g < 64)
+            ++edge;
+        const double expected = 100 + 280 * (y + 0.5) / 1280;
+        ASSERT_LE(std::abs(edge - expected), 1.5) << "the edge is at x " << edge;
+    }
+}
+
+TEST_F(RenderTest, APictureWithPercentLengthsIsDrawnWholeAsItsPiecesWouldMeasureThemOnTheirOwn) {
+    // The top half of the picture red: drawn in pieces, each would be half red.
+    Picture("t_half", 720, 1440, "", "<rect width='100%' height='50%' fill='#ff0000'/>");
+    engine::SpriteCatalog::LoadFolder(pack_.sprites());
+    Target(720, 1280);
+    Box(CanvasRoot(), {0, 0}, {720, 1280}, {1, 1, 1, 1}, "t_half");
+    Draw();
+    for (const int y : {10, 300, 630})
+        EXPECT_EQ(At(360, y), kRed) << y;
+    for (const int y : {650, 900, 1270})
+        EXPECT_EQ(At(360, y), kBlack) << y;
+}

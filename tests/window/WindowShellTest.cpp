@@ -12,6 +12,7 @@
 
 #include "board/Cell.h"
 #include "board/MainBoard.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "game/ShopBackground.h"
 #include "game/ShopGoodsButton.h"
 #include "game/StageMapCanvas.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "scenes/HouseAdsSdk.h"
 #include "scenes/StageMapSceneBuilder.h"
 #include "stage/GameStageItemManager.h"
@@ -203,3 +205,17 @@ TEST_F(WindowCloudTest, TheOptionsSaveTheGameToTheCloudFolderAndLoadItBack) {
 }
 
 }  // namespace
+
+// SDL_mixer is not loaded for the first frame: the sound opens after the entry scene's first two,
+// long before the stage map plays its music.
+TEST_F(WindowShellTest, TheSoundOpensAfterTheEntrySceneStarted) {
+    engine::Engine& e = game_.Session().engine();
+    const auto open = [&] {
+        return dynamic_cast<engine::sdl::SdlAudioBackend*>(&e.Service<engine::AudioOutput>().backend()) != nullptr;
+    };
+    EXPECT_FALSE(open());
+    game_.StepFrame();
+    EXPECT_FALSE(open()) << "after the first frame";
+    game_.StepFrame();
+    EXPECT_TRUE(open());
+}
