@@ -8,7 +8,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 class PerfectTurn : public engine::Component {
 public:

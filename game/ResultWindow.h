@@ -9,7 +9,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "game/GameManager.h"
 #include "game/StageResultInfo.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 #include "tables/RewardData.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 #include "tables/UiTranslator.h"
 
 engine::GameObject* UiBuild::Node(std::string name, engine::GameObject* parent, float x, float y) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/Color.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 namespace engine {
 class Button;

@@ -1,5 +1,6 @@
 // The game's fonts in fall-back order, found by family name through fontconfig and opened with
-// SDL2_ttf once, from the font files mapped into memory, and set to each pixel size asked for. A character is drawn with the first font that has it.
+// SDL2_ttf once, from the font files mapped into memory, and set to each pixel size asked for. A
+// character is drawn with the first font that has it.
 // Finding them and opening both weights runs on a worker from the start, while the first frame is
 // prepared; every call waits for the part it needs.
 // A family may be tagged with languages ("Noto Sans CJK JP: Japanese"): while the texts are in

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Vector2.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "scenes/SpriteNames.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 const engine::Template& ClearGradeBannerTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {

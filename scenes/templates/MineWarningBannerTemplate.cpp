@@ -8,7 +8,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/EffectClip.h"
 #include "stage/AnimationEffect.h"
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 const engine::Template& MineWarningBannerTemplate::Get() {
     static const engine::Template tpl(kName, [](engine::GameObject& root) {

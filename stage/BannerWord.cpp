@@ -1,4 +1,4 @@
-#include "tables/BannerWord.h"
+#include "stage/BannerWord.h"
 
 #include <cassert>
 
